@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation2 locales
 )
+# Callers add what only they need, e.g. EXTRA_PACKAGES="clang" for the fuzzers.
+read -r -a extra <<<"${EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
