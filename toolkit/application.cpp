@@ -1,0 +1,48 @@
+#include "application.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace quadratic {
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , m_title(TitleFromExecutable(applicationFilePath()))
+{
+}
+
+TApplication* TApplication::instance()
+{
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
+
+QString TApplication::TitleFromExecutable(const QString& executablePath)
+{
+    const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString TApplication::ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+QString TApplication::title() const { return m_title; }
+
+void TApplication::ShowException(const std::exception& error)
+{
+    const QString text = ErrorBoxText(QString::fromUtf8(error.what()));
+    if (m_errorBoxHook) {
+        m_errorBoxHook(m_title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TApplication::setErrorBoxHook(ErrorBoxHook hook) { m_errorBoxHook = std::move(hook); }
+
+}

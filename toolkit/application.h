@@ -1,0 +1,73 @@
+#pragma once
+
+// The application object and its error box: every exception that escapes an event handler is
+// shown to the user in a modal critical message box, after which the program carries on.
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace quadratic {
+
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // Receives what the error box would show, instead of showing it.
+    using ErrorBoxHook = std::function<void(const QString& caption, const QString& text)>;
+
+    TApplication(int& argc, char** argv);
+
+    // The running application; the program and its tests always create a TApplication.
+    static TApplication* instance();
+
+    // The caption of the error box: the executable's file name without its directory, cut at
+    // the first "." and lower-cased after the first character.
+    //   TitleFromExecutable("/usr/bin/Quadratic.Exe") -> "Quadratic"
+    //   TitleFromExecutable("/opt/QUADRATIC")         -> "Quadratic"
+    static QString TitleFromExecutable(const QString& executablePath);
+
+    // The text of the error box: the message with a final "." unless it is empty or ends in
+    // a character whose code is not above that of ".".
+    //   ErrorBoxText("Invalid floating point operation") -> "Invalid floating point operation."
+    //   ErrorBoxText("Done.") -> "Done."     ErrorBoxText("Why?") -> "Why?."
+    //   ErrorBoxText("(1)")   -> "(1)"       ErrorBoxText("")     -> ""
+    static QString ErrorBoxText(const QString& message);
+
+    QString title() const;
+
+    // Shows `error` in the modal error box (or hands it to the hook) and returns when the
+    // user has confirmed it.
+    void ShowException(const std::exception& error);
+
+    // Tests answer the error box through this hook; an empty hook restores the real box.
+    void setErrorBoxHook(ErrorBoxHook hook);
+
+    // Runs an event handler of the program. Qt's own libraries are built without exception
+    // support, so an exception must never unwind through Qt's frames: every handler is entered
+    // through here, and what escapes it ends in the error box, as if the application's event
+    // dispatch had caught it. The program then goes on in whatever state the handler reached.
+    template <typename Handler> static void Dispatch(Handler&& handler) noexcept
+    {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            instance()->ShowException(error);
+        }
+    }
+
+private:
+    QString m_title;
+    ErrorBoxHook m_errorBoxHook;
+};
+
+// A slot that runs `handler` of `receiver` through the application's dispatch, for connecting
+// signals to the program's handlers: connect(button, &QPushButton::clicked, this,
+// Dispatched(this, &TForm1::butStartClick)).
+template <typename Receiver> auto Dispatched(Receiver* receiver, void (Receiver::*handler)())
+{
+    return [receiver, handler] { TApplication::Dispatch([&] { (receiver->*handler)(); }); };
+}
+
+}
