@@ -1,0 +1,255 @@
+#include "application.h"
+#include "regional_settings.h"
+#include "static_text.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using quadratic::TApplication;
+using quadratic::TStaticText;
+
+class WidgetsTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void staticTextFitsItsCaption_data();
+    void staticTextFitsItsCaption();
+    void staticTextPaintsItsOwnBackground();
+    void staticTextIsReadByItsText();
+
+    void errorBoxTextEndsWithFullStop_data();
+    void errorBoxTextEndsWithFullStop();
+    void errorBoxCaptionIsExecutableName_data();
+    void errorBoxCaptionIsExecutableName();
+    void handlerErrorReachesErrorBox();
+    void errorBoxIsModalCriticalWithOneButton();
+
+    void decimalSeparatorFollowsLocaleVariables_data();
+    void decimalSeparatorFollowsLocaleVariables();
+};
+
+void WidgetsTests::cleanup()
+{
+    TApplication::instance()->setErrorBoxHook({});
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qunsetenv("LC_NUMERIC");
+    qunsetenv("LANG");
+}
+
+void WidgetsTests::staticTextFitsItsCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("root") << u"x1=8.14"_s;
+    QTest::newRow("remark") << u"Полное квадратное уравнение"_s;
+    QTest::newRow("wider than its parent, on one line")
+        << u"Неполное квадратное уравнение, Неполное квадратное уравнение"_s;
+}
+
+void WidgetsTests::staticTextFitsItsCaption()
+{
+    QFETCH(QString, caption);
+    QWidget parent;
+    parent.resize(200, 100);
+    auto* line = new TStaticText(&parent);
+    line->move(8, 72);
+    QFont font = line->font();
+    font.setPixelSize(24);
+    line->setFont(font);
+    QCOMPARE(line->geometry(), QRect(8, 72, 4, 4));
+
+    line->setCaption(caption);
+    const QFontMetrics metrics(font);
+    QCOMPARE(line->pos(), QPoint(8, 72));
+    QVERIFY(line->width() >= metrics.horizontalAdvance(caption));
+    QVERIFY(line->height() >= metrics.height());
+    QVERIFY(line->height() < 2 * metrics.lineSpacing());
+
+    // A larger font grows the line with it.
+    const QSize before = line->size();
+    font.setPixelSize(48);
+    line->setFont(font);
+    QVERIFY(line->width() > before.width() && line->height() > before.height());
+
+    line->setCaption({});
+    QCOMPARE(line->geometry(), QRect(8, 72, 4, 4));
+}
+
+void WidgetsTests::staticTextPaintsItsOwnBackground()
+{
+    QWidget parent;
+    parent.resize(60, 40);
+    QPalette red = parent.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    parent.setPalette(red);
+    parent.setAutoFillBackground(true);
+    auto* line = new TStaticText(&parent);
+    line->move(10, 10);
+    QPalette own = line->palette();
+    own.setColor(QPalette::Window, Qt::lightGray);
+    line->setPalette(own);
+
+    const QImage image = parent.grab().toImage();
+    QCOMPARE(image.pixelColor(11, 11), QColor(Qt::lightGray));
+    QCOMPARE(image.pixelColor(13, 13), QColor(Qt::lightGray));
+    QCOMPARE(image.pixelColor(14, 14), QColor(Qt::red));
+}
+
+void WidgetsTests::staticTextIsReadByItsText()
+{
+    TStaticText line;
+    line.setCaption(u"Нет корней"_s);
+    QVERIFY(line.accessibleName().isEmpty());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&line);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Нет корней"_s);
+}
+
+void WidgetsTests::errorBoxTextEndsWithFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << u"Invalid floating point operation"_s
+                            << u"Invalid floating point operation."_s;
+    QTest::newRow("Cyrillic letter") << u"Ошибка"_s << u"Ошибка."_s;
+    QTest::newRow("digit, above the full stop") << u"Code 7"_s << u"Code 7."_s;
+    QTest::newRow("question mark, above the full stop") << u"Why?"_s << u"Why?."_s;
+    QTest::newRow("slash, just above the full stop") << u"a/"_s << u"a/."_s;
+    QTest::newRow("full stop itself") << u"Done."_s << u"Done."_s;
+    QTest::newRow("hyphen, just below the full stop") << u"a-"_s << u"a-"_s;
+    QTest::newRow("closing bracket, below the full stop") << u"(1)"_s << u"(1)"_s;
+    QTest::newRow("exclamation mark") << u"Stop!"_s << u"Stop!"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void WidgetsTests::errorBoxTextEndsWithFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(TApplication::ErrorBoxText(message), text);
+}
+
+void WidgetsTests::errorBoxCaptionIsExecutableName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("plain name") << u"/usr/bin/quadratic"_s << u"quadratic"_s;
+    QTest::newRow("extension cut") << u"C:/Program Files/Quadratic.EXE"_s << u"Quadratic"_s;
+    QTest::newRow("cut at the first full stop") << u"/opt/quad.1.2"_s << u"quad"_s;
+    QTest::newRow("lower case after the first character") << u"/opt/QUADRATIC"_s << u"Quadratic"_s;
+    QTest::newRow("dot in the directory only") << u"/opt/app.d/solver"_s << u"solver"_s;
+    QTest::newRow("Cyrillic") << u"/opt/КВАДРАТ"_s << u"Квадрат"_s;
+}
+
+void WidgetsTests::errorBoxCaptionIsExecutableName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, caption);
+    QCOMPARE(TApplication::TitleFromExecutable(path), caption);
+}
+
+void WidgetsTests::handlerErrorReachesErrorBox()
+{
+    QStringList shown;
+    TApplication::instance()->setErrorBoxHook(
+        [&](const QString& caption, const QString& text) { shown << caption << text; });
+
+    QPushButton button;
+    int reached = 0;
+    struct Handlers {
+        int& reached;
+        void click()
+        {
+            ++reached;
+            throw std::runtime_error("Floating point overflow");
+        }
+    } handlers { reached };
+    QObject::connect(&button, &QPushButton::clicked, &button,
+        quadratic::Dispatched(&handlers, &Handlers::click));
+
+    button.click();
+    QCOMPARE(shown, QStringList({ u"widgets_tests"_s, u"Floating point overflow."_s }));
+    // The program carries on: the next click runs the handler again.
+    button.click();
+    QCOMPARE(reached, 2);
+    QCOMPARE(shown.size(), 4);
+}
+
+void WidgetsTests::errorBoxIsModalCriticalWithOneButton()
+{
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool modal = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons().size();
+        modal = box->windowModality() == Qt::ApplicationModal;
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    TApplication::instance()->ShowException(std::runtime_error("Stream read error"));
+    QCOMPARE(caption, u"widgets_tests"_s);
+    QCOMPARE(text, u"Stream read error."_s);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+    QVERIFY(modal);
+}
+
+void WidgetsTests::decimalSeparatorFollowsLocaleVariables_data()
+{
+    QTest::addColumn<QByteArray>("all");
+    QTest::addColumn<QByteArray>("numeric");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("English") << "en_US.UTF-8"_ba
+                             << ""_ba
+                             << ""_ba << u"."_s;
+    QTest::newRow("Russian") << "ru_RU.UTF-8"_ba
+                             << ""_ba
+                             << ""_ba << u","_s;
+    QTest::newRow("C") << "C"_ba
+                       << ""_ba
+                       << ""_ba << u"."_s;
+    QTest::newRow("LC_ALL over LC_NUMERIC") << "en_US.UTF-8"_ba
+                                            << "ru_RU.UTF-8"_ba
+                                            << ""_ba << u"."_s;
+    QTest::newRow("LC_NUMERIC over LANG") << ""_ba
+                                          << "de_DE.UTF-8"_ba
+                                          << "en_US.UTF-8"_ba << u","_s;
+    QTest::newRow("LANG alone") << ""_ba
+                                << ""_ba
+                                << "ru_RU.UTF-8"_ba << u","_s;
+}
+
+void WidgetsTests::decimalSeparatorFollowsLocaleVariables()
+{
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, numeric);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, separator);
+    qputenv("LC_ALL", all);
+    qputenv("LC_NUMERIC", numeric);
+    qputenv("LANG", lang);
+    QCOMPARE(quadratic::UserDecimalSeparator(), separator);
+}
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    WidgetsTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "widgets_tests.moc"
