@@ -1,0 +1,443 @@
+#include "bitmap_decoder.h"
+#include "bitmap_writer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quadratic {
+namespace {
+
+    using test::BitmapFields;
+    using test::Hex;
+    using test::WriteBitmap;
+
+    constexpr std::uint32_t Black = 0xff000000;
+    constexpr std::uint32_t White = 0xffffffff;
+    constexpr std::uint32_t Red = 0xffff0000;
+    constexpr std::uint32_t Green = 0xff00ff00;
+    constexpr std::uint32_t Blue = 0xff0000ff;
+    constexpr std::uint32_t Slate = 0xff102030;
+    constexpr std::uint32_t Dim = 0xff010203;
+
+    const std::vector<std::uint32_t> fourColours { 0x102030, 0xff0000, 0x00ff00, 0x0000ff };
+
+    constexpr char notValid[] = "Bitmap image is not valid";
+    constexpr char readError[] = "Stream read error";
+
+    // "3x2: ff102030 ffffffff / ..." rows top to bottom, so that a failure shows the picture.
+    std::string Describe(int width, int height, const std::vector<std::uint32_t>& pixels)
+    {
+        std::string text = std::to_string(width) + "x" + std::to_string(height) + ":";
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            char hex[10];
+            std::snprintf(hex, sizeof hex, " %08x", pixels[i]);
+            text += hex;
+            if ((i + 1) % static_cast<std::size_t>(width) == 0 && i + 1 < pixels.size())
+                text += " /";
+        }
+        return text;
+    }
+
+    std::string Describe(const DecodedBitmap& picture)
+    {
+        return Describe(picture.width, picture.height, picture.pixels);
+    }
+
+    // The message DecodeBitmap throws, or "" when it decodes the bytes.
+    std::string ErrorOf(const std::vector<std::uint8_t>& bytes)
+    {
+        try {
+            DecodeBitmap(bytes);
+        } catch (const BitmapError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    struct FormatCase {
+        const char* name;
+        BitmapFields fields;
+        int width;
+        int height;
+        std::vector<std::uint32_t> expected; // rows top to bottom
+    };
+
+    BitmapFields Fields(std::uint32_t headerSize, std::uint16_t bits, std::string_view pixels)
+    {
+        BitmapFields f;
+        f.headerSize = headerSize;
+        f.bits = bits;
+        f.pixels = Hex(pixels);
+        return f;
+    }
+
+    // Every kind of header, depth and compression. The pictures are 3 pixels wide, so every
+    // row is padded, and are stored bottom-up unless the case says otherwise.
+    std::vector<FormatCase> FormatCases()
+    {
+        std::vector<FormatCase> cases;
+        const auto add = [&](const char* name, BitmapFields f, int width, int height,
+                             std::vector<std::uint32_t> expected) {
+            f.width = width;
+            f.height = height;
+            cases.push_back({ name, std::move(f), width, std::abs(height), std::move(expected) });
+        };
+
+        // 1 bit: pixels from the high bit down; bottom row 1 0 1, top row 0 1 1.
+        BitmapFields f = Fields(12, 1, "A0 000000  60 000000");
+        f.palette = { 0x102030, 0xffffff };
+        add("1 bit, 12-byte header, 3-byte palette", f, 3, 2,
+            { Slate, White, White, White, Slate, White });
+        f.headerSize = 40;
+        f.colourCount = 2; // the most a 1-bit palette may have
+        add("1 bit, 40-byte header", f, 3, 2, { Slate, White, White, White, Slate, White });
+
+        // 4 bits: high nibble first; bottom row 1 2 3, top row 3 0 2.
+        f = Fields(40, 4, "12 30 0000  30 20 0000");
+        f.palette = fourColours;
+        add("4 bits, colour count 0 means 16 colours", f, 3, 2,
+            { Blue, Slate, Green, Red, Green, Blue });
+        f.headerSize = 124;
+        f.colourCount = 4;
+        add("4 bits, 124-byte header, 4 colours", f, 3, 2,
+            { Blue, Slate, Green, Red, Green, Blue });
+
+        f = Fields(12, 8, "01 02 03 00  03 00 02 00");
+        f.palette = fourColours;
+        add("8 bits, 12-byte header", f, 3, 2, { Blue, Slate, Green, Red, Green, Blue });
+        f.headerSize = 108;
+        f.colourCount = 4;
+        f.gap = 6;
+        add("8 bits, 108-byte header, pixel data after a gap", f, 3, 2,
+            { Blue, Slate, Green, Red, Green, Blue });
+
+        // 16 bits without masks are 5-5-5 with the top bit unused: 0x4210 holds 16 of 31 in
+        // each channel, which is 132 of 255; 0x0421 holds 1, which is 8.
+        f = Fields(40, 16, "007C E003 1F00 0000  1042 FFFF 2104 0000");
+        add("16 bits, 5-5-5", f, 3, 2, { 0xff848484, White, 0xff080808, Red, Green, Blue });
+        // 5-6-5: 32 of 63 green is 130, 1 of 63 is 4.
+        f = Fields(40, 16, "00F8 E007 1F00 0000  1084 FFFF 2108 0000");
+        f.compression = 3;
+        f.masks = { 0xf800, 0x07e0, 0x001f };
+        add("16 bits, 5-6-5 masks after a 40-byte header", f, 3, 2,
+            { 0xff848284, White, 0xff080408, Red, Green, Blue });
+        f.headerSize = 108;
+        add("16 bits, 5-6-5 masks inside a 108-byte header", f, 3, 2,
+            { 0xff848284, White, 0xff080408, Red, Green, Blue });
+
+        f = Fields(12, 24, "0000FF 00FF00 FF0000 000000  302010 FFFFFF 030201 000000");
+        add("24 bits, 12-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        f.headerSize = 40;
+        add("24 bits, 40-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        f.headerSize = 124;
+        add("24 bits, 124-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        f = Fields(40, 24, "302010 FFFFFF 030201 000000  0000FF 00FF00 FF0000 000000");
+        add("24 bits, top-down", f, 3, -2, { Slate, White, Dim, Red, Green, Blue });
+
+        // The fourth byte is alpha or unused; the picture is opaque either way.
+        f = Fields(40, 32, "0000FF7F 00FF0000 FF0000FF  30201080 FFFFFF00 03020101");
+        add("32 bits, 40-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        f.headerSize = 108;
+        f.masks = { 0x0000f0f0, 0x0f000000, 0x000000ff };
+        add("32 bits, masks in a 108-byte header count only with bit fields", f, 3, 2,
+            { Slate, White, Dim, Red, Green, Blue });
+        f = Fields(124, 32, "FF000000 00FF0000 0000FF00  10203000 FFFFFF00 01020300");
+        f.compression = 3;
+        f.masks = { 0x000000ff, 0x0000ff00, 0x00ff0000 };
+        add("32 bits, red-green-blue masks inside a 124-byte header", f, 3, 2,
+            { Slate, White, Dim, Red, Green, Blue });
+        // 10 bits a channel: 512 of 1023 is 128, 4 of 1023 is 1.
+        f = Fields(40, 32, "0000F03F 00FC0F00 FF030000  00020820 FFFFFF3F FF034000");
+        f.compression = 3;
+        f.masks = { 0x3ff00000, 0x000ffc00, 0x000003ff };
+        add("32 bits, 10-10-10 masks after a 40-byte header", f, 3, 2,
+            { 0xff808080, White, 0xff0100ff, Red, Green, Blue });
+
+        // RLE8: a run of 3, an absolute run of 3 with its padding byte, end of row, a move of
+        // 2 right and 1 up, a run of 2, end of picture. Pixels never written are black.
+        f = Fields(40, 8, "0301 0003 020301 00  0000 0002 0201 0203 0001");
+        f.compression = 1;
+        f.palette = fourColours;
+        f.colourCount = 4;
+        add("RLE8", f, 6, 3,
+            { Black, Black, Blue, Blue, Black, Black, //
+                Black, Black, Black, Black, Black, Black, //
+                Red, Red, Red, Green, Blue, Red });
+        // A run past the right edge is cut there; a move past the top row ends the picture.
+        f.pixels = Hex("0501 0000 0002 0100 0102 0002 0009");
+        add("RLE8, clipped at the right edge and ended by a move past the top", f, 3, 3,
+            { Black, Black, Black, Black, Green, Black, Red, Red, Red });
+
+        // RLE4: runs alternate the two nibbles; absolute runs hold two pixels a byte, padded
+        // to an even number of bytes.
+        f = Fields(40, 4, "0312 0003 2310  0000  0005 123120 00  0000  0002 0300 0233 0001");
+        f.compression = 2;
+        f.palette = fourColours;
+        f.colourCount = 4;
+        add("RLE4", f, 6, 3,
+            { Black, Black, Black, Blue, Blue, Black, //
+                Red, Green, Blue, Red, Green, Black, //
+                Red, Green, Red, Green, Blue, Red });
+        return cases;
+    }
+
+    TEST(BitmapDecoder, DecodesEveryFormat)
+    {
+        for (const FormatCase& c : FormatCases()) {
+            SCOPED_TRACE(c.name);
+            const std::vector<std::uint8_t> file = WriteBitmap(c.fields);
+            try {
+                EXPECT_EQ(Describe(DecodeBitmap(file)), Describe(c.width, c.height, c.expected));
+            } catch (const BitmapError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+
+    TEST(BitmapDecoder, EmptyFileIsEmptyPicture)
+    {
+        const DecodedBitmap picture = DecodeBitmap({});
+        EXPECT_EQ(picture.width, 0);
+        EXPECT_EQ(picture.height, 0);
+        EXPECT_TRUE(picture.pixels.empty());
+    }
+
+    struct ErrorCase {
+        const char* name;
+        std::function<void(BitmapFields&)> spoil;
+        const char* message;
+    };
+
+    // Each rule on its own, applied to a good 3 x 2 picture of 24 bits.
+    const ErrorCase errorCases[] = {
+        { "magic BA", [](BitmapFields& f) { f.magic = "BA"; }, notValid },
+        { "magic bm", [](BitmapFields& f) { f.magic = "bm"; }, notValid },
+        { "header size 0", [](BitmapFields& f) { f.headerSize = 0; }, notValid },
+        { "header size 16", [](BitmapFields& f) { f.headerSize = 16; }, notValid },
+        { "header size 56", [](BitmapFields& f) { f.headerSize = 56; }, notValid },
+        { "header size 64", [](BitmapFields& f) { f.headerSize = 64; }, notValid },
+        { "planes 0", [](BitmapFields& f) { f.planes = 0; }, notValid },
+        { "planes 2", [](BitmapFields& f) { f.planes = 2; }, notValid },
+        { "width 0", [](BitmapFields& f) { f.width = 0; }, notValid },
+        { "width -3", [](BitmapFields& f) { f.width = -3; }, notValid },
+        { "height 0", [](BitmapFields& f) { f.height = 0; }, notValid },
+        { "width 0, 12-byte header",
+            [](BitmapFields& f) {
+                f.headerSize = 12;
+                f.width = 0;
+            },
+            notValid },
+        { "height 0, 12-byte header",
+            [](BitmapFields& f) {
+                f.headerSize = 12;
+                f.height = 0;
+            },
+            notValid },
+        { "0 bits", [](BitmapFields& f) { f.bits = 0; }, notValid },
+        { "2 bits", [](BitmapFields& f) { f.bits = 2; }, notValid },
+        { "15 bits", [](BitmapFields& f) { f.bits = 15; }, notValid },
+        { "64 bits", [](BitmapFields& f) { f.bits = 64; }, notValid },
+        { "16 bits, 12-byte header",
+            [](BitmapFields& f) {
+                f.headerSize = 12;
+                f.bits = 16;
+            },
+            notValid },
+        { "32 bits, 12-byte header",
+            [](BitmapFields& f) {
+                f.headerSize = 12;
+                f.bits = 32;
+            },
+            notValid },
+        { "compression 4 (embedded JPEG data)", [](BitmapFields& f) { f.compression = 4; },
+            notValid },
+        { "compression 6", [](BitmapFields& f) { f.compression = 6; }, notValid },
+        { "compression 2^31", [](BitmapFields& f) { f.compression = 0x80000000; }, notValid },
+        { "RLE8 with 24 bits", [](BitmapFields& f) { f.compression = 1; }, notValid },
+        { "RLE8 with 4 bits",
+            [](BitmapFields& f) {
+                f.bits = 4;
+                f.compression = 1;
+            },
+            notValid },
+        { "RLE4 with 8 bits",
+            [](BitmapFields& f) {
+                f.bits = 8;
+                f.compression = 2;
+            },
+            notValid },
+        { "bit fields with 24 bits", [](BitmapFields& f) { f.compression = 3; }, notValid },
+        { "bit fields with 8 bits",
+            [](BitmapFields& f) {
+                f.bits = 8;
+                f.compression = 3;
+            },
+            notValid },
+        { "RLE8 top-down",
+            [](BitmapFields& f) {
+                f.bits = 8;
+                f.compression = 1;
+                f.height = -2;
+            },
+            notValid },
+        { "RLE4 top-down",
+            [](BitmapFields& f) {
+                f.bits = 4;
+                f.compression = 2;
+                f.height = -2;
+            },
+            notValid },
+        { "3 colours with 1 bit",
+            [](BitmapFields& f) {
+                f.bits = 1;
+                f.colourCount = 3;
+            },
+            notValid },
+        { "257 colours with 8 bits",
+            [](BitmapFields& f) {
+                f.bits = 8;
+                f.colourCount = 257;
+            },
+            notValid },
+        { "red mask with a hole",
+            [](BitmapFields& f) {
+                f.bits = 16;
+                f.compression = 3;
+                f.masks = { 0xf0f0, 0x0f00, 0x000f };
+            },
+            notValid },
+        { "red mask beyond 16 bits",
+            [](BitmapFields& f) {
+                f.bits = 16;
+                f.compression = 3;
+                f.masks = { 0x1f000, 0x0fc0, 0x003f };
+            },
+            notValid },
+        // 54 bytes of headers come before the pixel data; 66 when masks follow the header.
+        { "pixel offset 0", [](BitmapFields& f) { f.pixelOffset = 0; }, notValid },
+        { "pixel offset 53", [](BitmapFields& f) { f.pixelOffset = 53; }, notValid },
+        { "pixel offset 65 after masks",
+            [](BitmapFields& f) {
+                f.bits = 16;
+                f.compression = 3;
+                f.masks = { 0xf800, 0x07e0, 0x001f };
+                f.pixelOffset = 65;
+            },
+            notValid },
+        { "pixel offset 25, 12-byte header",
+            [](BitmapFields& f) {
+                f.headerSize = 12;
+                f.pixelOffset = 25;
+            },
+            notValid },
+        // 2^26 pixels at most: the limit itself passes the header and then lacks its data,
+        // which is found before anything is allocated.
+        { "8193 x 8192 pixels",
+            [](BitmapFields& f) {
+                f.width = 8193;
+                f.height = 8192;
+            },
+            notValid },
+        { "8192 x 8192 pixels",
+            [](BitmapFields& f) {
+                f.width = 8192;
+                f.height = 8192;
+            },
+            readError },
+        { "largest width, height -2^31",
+            [](BitmapFields& f) {
+                f.width = 0x7fffffff;
+                f.height = -0x7fffffff - 1;
+            },
+            notValid },
+        { "pixel offset past the end", [](BitmapFields& f) { f.pixelOffset = 0xffffffff; },
+            readError },
+        { "RLE8 data without an end",
+            [](BitmapFields& f) {
+                f.bits = 8;
+                f.compression = 1;
+                f.pixels = Hex("0301 0000 0301");
+            },
+            readError },
+    };
+
+    BitmapFields GoodPicture()
+    {
+        return Fields(40, 24, "0000FF 00FF00 FF0000 000000  302010 FFFFFF 030201 000000");
+    }
+
+    TEST(BitmapDecoder, RefusesEachBrokenRule)
+    {
+        ASSERT_EQ(ErrorOf(WriteBitmap(GoodPicture())), "");
+        for (const ErrorCase& c : errorCases) {
+            SCOPED_TRACE(c.name);
+            BitmapFields f = GoodPicture();
+            c.spoil(f);
+            EXPECT_EQ(ErrorOf(WriteBitmap(f)), c.message);
+        }
+    }
+
+    // An RLE picture may have 256 pixels for each byte of its file, even when the data
+    // writes none of them.
+    TEST(BitmapDecoder, BoundsRlePictureByFileLength)
+    {
+        BitmapFields f = Fields(40, 8, "0001");
+        f.compression = 1;
+        f.colourCount = 1;
+        f.palette = { 0x102030 };
+        f.height = 1;
+        const std::int32_t pixelsAllowed = 256 * static_cast<std::int32_t>(WriteBitmap(f).size());
+
+        f.width = pixelsAllowed;
+        const DecodedBitmap picture = DecodeBitmap(WriteBitmap(f));
+        EXPECT_EQ(picture.width, pixelsAllowed);
+        EXPECT_EQ(picture.pixels.at(0), Black);
+
+        f.width = pixelsAllowed + 1;
+        EXPECT_EQ(ErrorOf(WriteBitmap(f)), notValid);
+    }
+
+    // Cut anywhere before its end, a good file is a read error, never a crash or a picture.
+    TEST(BitmapDecoder, ReportsEveryCutAsReadError)
+    {
+        for (const FormatCase& c : FormatCases()) {
+            SCOPED_TRACE(c.name);
+            const std::vector<std::uint8_t> file = WriteBitmap(c.fields);
+            for (std::size_t length = 1; length < file.size(); ++length) {
+                SCOPED_TRACE(length);
+                ASSERT_EQ(ErrorOf({ file.begin(), file.begin() + length }), readError);
+            }
+        }
+    }
+
+    // A broken header is found as soon as the file holds the whole header, and not before.
+    TEST(BitmapDecoder, ReportsBrokenHeaderOnceItIsRead)
+    {
+        const struct {
+            const char* name;
+            std::function<void(BitmapFields&)> spoil;
+            std::size_t headerEnd;
+        } cases[] = {
+            { "magic BA", [](BitmapFields& f) { f.magic = "BA"; }, 14 },
+            { "header size 16", [](BitmapFields& f) { f.headerSize = 16; }, 18 },
+            { "planes 2", [](BitmapFields& f) { f.planes = 2; }, 54 },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            BitmapFields f = GoodPicture();
+            c.spoil(f);
+            const std::vector<std::uint8_t> file = WriteBitmap(f);
+            for (std::size_t length = 1; length <= file.size(); ++length) {
+                SCOPED_TRACE(length);
+                ASSERT_EQ(ErrorOf({ file.begin(), file.begin() + length }),
+                    length < c.headerEnd ? readError : notValid);
+            }
+        }
+    }
+
+}
+}
