@@ -12,8 +12,9 @@ namespace quadratic {
 class TBitmap {
 public:
     // Reads and decodes the bitmap file `fileName` (relative names from the current directory).
-    // Throws BitmapError "Cannot open file <fileName>", "Bitmap image is not valid" or
-    // "Stream read error", and leaves the picture empty; an empty file gives an empty picture.
+    // Throws BitmapError "Cannot open file <fileName>" (the name in UTF-8), "Bitmap image is not
+    // valid" or "Stream read error", and leaves the picture empty; an empty file gives an empty
+    // picture.
     void LoadFromFile(const QString& fileName);
 
     bool isEmpty() const;
