@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdint>
 #include <memory>
 
@@ -13,8 +14,9 @@ void TBitmap::LoadFromFile(const QString& fileName)
 {
     m_image = QImage();
     QFile file(fileName);
-    // QFile refuses a directory as well as a missing or unreadable file.
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is a picture: a pipe or a device would block the start-up or
+    // never end. QFile refuses a missing or unreadable file itself.
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw BitmapError("Cannot open file " + fileName.toStdString());
     const QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace quadratic {
@@ -88,6 +89,8 @@ namespace {
         WriteFile(path("wrong_magic.bmp"), wrongMagic);
         WriteFile(path("short.bmp"), { 'B', 'M', 0, 0 });
         ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+        // A pipe would block the start-up until some other program wrote to it.
+        ASSERT_EQ(::mkfifo(path("pipe.bmp").toLocal8Bit().constData(), 0600), 0);
 
         const struct {
             QString fileName;
@@ -95,6 +98,8 @@ namespace {
         } cases[] = {
             { path("missing.bmp"), "Cannot open file " + path("missing.bmp").toStdString() },
             { path("folder.bmp"), "Cannot open file " + path("folder.bmp").toStdString() },
+            { path("pipe.bmp"), "Cannot open file " + path("pipe.bmp").toStdString() },
+            { "/dev/zero", "Cannot open file /dev/zero" },
             { path("cut.bmp"), "Stream read error" },
             { path("short.bmp"), "Stream read error" },
             { path("wrong_magic.bmp"), "Bitmap image is not valid" },
