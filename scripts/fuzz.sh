@@ -21,11 +21,13 @@ cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
 for target in "${targets[@]}"; do
     name=${target%_fuzzer}
     mkdir -p "build-fuzz/corpus/$name"
-    dict=()
-    if [[ -f fuzz/$name.dict ]]; then
-        dict=(-dict="fuzz/$name.dict")
+    options=(-dict="fuzz/$name.dict")
+    if [[ $name == bitmap ]]; then
+        # Pictures of up to 64 KiB; a single allocation of 65 MiB or more, beyond the
+        # 256 pixels per byte a file can describe, stops the run.
+        options+=(-max_len=65536 -malloc_limit_mb=65)
     fi
     echo "== $target: $seconds s"
     "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/ "${dict[@]}" "build-fuzz/corpus/$name" "fuzz/corpus/$name"
+        -artifact_prefix=build-fuzz/ "${options[@]}" "build-fuzz/corpus/$name" "fuzz/corpus/$name"
 done
