@@ -3,7 +3,6 @@
 include(GNUInstallDirs)
 
 set(QUADRATIC_APP_ID io.github.kvadratnoe.Quadratic)
-set(QUADRATIC_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/quadratic)
 
 install(TARGETS quadratic quadratic-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES assets/fon.bmp DESTINATION ${CMAKE_INSTALL_DATADIR}/quadratic)
@@ -15,8 +14,14 @@ install(FILES assets/quadratic.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${QUADRATIC_APP_ID}.svg)
 
-configure_file(data/${QUADRATIC_APP_ID}.desktop.in ${QUADRATIC_APP_ID}.desktop @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${QUADRATIC_APP_ID}.desktop
+# The data folder is known only when installing: `cmake --install --prefix` and the Debian
+# package choose the prefix then.
+set(desktop_entry ${CMAKE_CURRENT_BINARY_DIR}/${QUADRATIC_APP_ID}.desktop)
+install(CODE "
+    set(QUADRATIC_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/quadratic\")
+    configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/data/${QUADRATIC_APP_ID}.desktop.in\"
+        \"${desktop_entry}\" @ONLY)")
+install(FILES ${desktop_entry}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${QUADRATIC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_CONTACT "The Quadratic Equation developers <quadratic@kvadratn
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve quadratic equations typed as text")
 set(CPACK_PACKAGE_DESCRIPTION
     "A one-window desktop program for pupils and teachers: type an equation such as\n"
-    "2x^2-7x+9=0, press Solve (\"Решить\"), and see whether it is a full or an\n"
+    "2x^2-7x+9=0, press Solve («Решить»), and see whether it is a full or an\n"
     "incomplete quadratic equation and its real roots, rounded to 0 to 6 digits.\n"
     "All texts are Russian. Includes quadratic-cli, the same logic on the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
@@ -17,9 +17,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window needs a platform plugin, which no library links; the fallback font
-# stands in for the one the window asks for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The fallback font stands in for the one the window asks for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 
 include(CPack)
