@@ -47,8 +47,8 @@ namespace {
             .join(u'\n');
     }
 
-    // The window's typeface, which this system does not have, then the sans-serif one the
-    // program's set-up installs, then any sans-serif at all.
+    // The typeface the window was laid out for, which Linux desktops lack, then the sans-serif
+    // one the program's set-up installs, then any sans-serif at all.
     QFont ControlFont(int pixelSize)
     {
         QFont font;
