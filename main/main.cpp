@@ -253,13 +253,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     } else if (watched == Memo1->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-            Memo1Pressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
-            && std::exchange(Memo1Pressed, false)
-            && Memo1->viewport()->rect().contains(mouse->position().toPoint())) {
-            TApplication::Dispatch([this] { Memo1Click(); });
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        const auto* mouse = press || release ? static_cast<QMouseEvent*>(event) : nullptr;
+        if (mouse && mouse->button() == Qt::LeftButton) {
+            if (press) {
+                Memo1Pressed = true;
+            } else if (std::exchange(Memo1Pressed, false)
+                && Memo1->viewport()->rect().contains(mouse->position().toPoint())) {
+                TApplication::Dispatch([this] { Memo1Click(); });
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
