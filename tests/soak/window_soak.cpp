@@ -216,9 +216,6 @@ Keystroke Key(int key, Qt::KeyboardModifiers modifiers = {}, BoxEdit edit = BoxE
     case Qt::Key_Backtab:
         text = u"\t"_s;
         break;
-    case Qt::Key_Space:
-        text = u" "_s;
-        break;
     default:
         if (modifiers & Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
             text = QChar(key - Qt::Key_A + 1);
@@ -492,6 +489,7 @@ private:
     QList<Reading> m_readings;
     QStringList m_errors;
     bool m_solveAimed = false;
+    bool m_precisionEdited = false;
 
     QList<Solve> m_solves;
     int m_readingCount = 0;
@@ -639,7 +637,7 @@ void WindowSoak::nextAction()
                     m_source.chance(50) ? Qt::ShiftModifier : Qt::NoModifier));
             } },
         { 20, [&] { typeKey(Key(Qt::Key_Shift)); } },
-        { 20, [&] { typeKey(Key(Qt::Key_Space)); } },
+        { 20, [&] { typeKey(Character(u' ')); } },
         { 50, [&] { paste(m_source.clipboardText()); } },
         { 50,
             [&] {
@@ -697,8 +695,8 @@ void WindowSoak::gesture(const QString& description, const std::function<void()>
 {
     ++m_events;
     const QWidget* focus = QApplication::focusWidget();
-    m_trail.push_back(u"%1 [%2]: %3"_s.arg(m_events).arg(
-        focus ? focus->objectName() : u"no focus"_s, description));
+    m_trail.push_back(u"%1 [%2, precision \"%3\"]: %4"_s.arg(m_events).arg(
+        focus ? focus->objectName() : u"no focus"_s, Printable(spin()->text()), description));
     if (m_trail.size() > 40)
         m_trail.pop_front();
 
@@ -708,6 +706,7 @@ void WindowSoak::gesture(const QString& description, const std::function<void()>
     m_errors.clear();
     m_solveSpy->clear();
     m_solveAimed = false;
+    m_precisionEdited = false;
     perform();
     if (!QTest::currentTestFailed())
         verifyAfter(before);
@@ -727,6 +726,7 @@ void WindowSoak::verifyAfter(const WindowState& before)
     QVERIFY(m_solveSpy->count() <= 1);
     QCOMPARE(solved, m_solveAimed);
     const QList<bool> hidden = { false, false, false };
+    const QStringList empty = { QString(), QString(), QString() };
     if (solved) {
         // Only an enabled button solves, and it solves what the last reading read.
         QVERIFY(before.solveEnabled);
@@ -741,7 +741,10 @@ void WindowSoak::verifyAfter(const WindowState& before)
         QCOMPARE(m_errors, expectedErrors);
         if (!m_readings.isEmpty() || spin()->text() != before.precision) {
             QCOMPARE(linesVisible(), hidden);
-            QCOMPARE(lines(), QStringList({ QString(), QString(), QString() }));
+            QCOMPARE(lines(), empty);
+        } else if (m_precisionEdited && linesVisible() == hidden && lines() == empty) {
+            // An edit of the precision box that typed its text over itself, as "0" over a
+            // selected "0", may count as a change.
         } else {
             QCOMPARE(linesVisible(), before.visible);
             QCOMPARE(lines(), before.lines);
@@ -771,6 +774,9 @@ void WindowSoak::keystroke(const Keystroke& keystroke)
     QWidget* focus = QApplication::focusWidget();
     const BoxState box = boxState();
     const QString precision = spin()->text();
+    if (focus == spin()
+        && (keystroke.edit != BoxEdit::None || keystroke.modifiers & Qt::ControlModifier))
+        m_precisionEdited = true;
     if (focus == solveButton() && solveButton()->isEnabled() && keystroke.key == Qt::Key_Space
         && !keystroke.modifiers)
         m_solveAimed = true;
