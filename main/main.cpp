@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -231,7 +232,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ClientArea) {
         if (event->type() == QEvent::Paint) {
-            TApplication::Dispatch([this] { FormPaint(); });
+            const auto* paint = static_cast<QPaintEvent*>(event);
+            TApplication::Dispatch([this, paint] { FormPaint(paint->region()); });
             return true;
         }
         if (event->type() == QEvent::Resize)
@@ -308,12 +310,23 @@ void TForm1::FormCreate()
     HelpShown = false;
 }
 
-void TForm1::FormPaint()
+void TForm1::FormPaint(const QRegion& region)
 {
+    // The controls that paint their own background leave holes in the region to paint. Qt fills
+    // such a region row by row and, from 96 rows on, hands the rows to a pool of threads that it
+    // starts on the first paint; within one rectangle it copies the picture's rows directly. So
+    // the region is painted one rectangle at a time.
     QPainter painter(ClientArea);
-    painter.fillRect(ClientArea->rect(), ClientArea->palette().color(QPalette::Window));
-    if (BackgroundPicture && !BackgroundPicture->isEmpty())
-        painter.drawImage(0, 0, BackgroundPicture->image());
+    const QColor background = ClientArea->palette().color(QPalette::Window);
+    for (const QRect& rect : region) {
+        painter.setClipRect(rect);
+        painter.fillRect(rect, background);
+        if (BackgroundPicture && !BackgroundPicture->isEmpty()) {
+            const QRect picturePart = rect & BackgroundPicture->image().rect();
+            if (!picturePart.isEmpty())
+                painter.drawImage(picturePart.topLeft(), BackgroundPicture->image(), picturePart);
+        }
+    }
 }
 
 bool TForm1::EditUravnKeyPress(QChar character)

@@ -16,6 +16,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QRegion;
 
 namespace quadratic {
 
@@ -42,7 +43,7 @@ private:
     void createMenus();
 
     void FormCreate();
-    void FormPaint();
+    void FormPaint(const QRegion& region);
     bool EditUravnKeyPress(QChar character);
     void EditUravnKeyUp();
     void butStartClick();
