@@ -152,9 +152,9 @@ qint64 SpinValue(const QString& text)
         return 0;
     qint64 magnitude = 0;
     for (; i < text.size(); ++i) {
-        if (!text[i].isDigit() || text[i].unicode() > u'9')
+        if (text[i] < u'0' || text[i] > u'9')
             return 0;
-        magnitude = magnitude * 10 + text[i].digitValue();
+        magnitude = magnitude * 10 + (text[i].unicode() - u'0');
         // 2147483648 = 2^31: beyond it no text is an int.
         if (magnitude > 2147483648)
             return 0;
@@ -313,7 +313,7 @@ public:
             u"x^2-2,5x+1=0"_s,
             u"x^2+"_s + QString(250, u'1') + u"x+1=0"_s,
             QString(300, u'9') + u"x^2-x=0"_s,
-            u"x^2-9x+7=0"_s + QString(260, u' '),
+            QString(260, u' ') + u"x^2-9x+7=0"_s,
         };
         return pick(equations);
     }
@@ -421,7 +421,6 @@ private:
         QStringList lines;
         QList<bool> visible;
         bool solveEnabled = false;
-        QWidget* focus = nullptr;
     };
     // The equation box as a key finds it.
     struct BoxState {
@@ -568,8 +567,7 @@ QList<bool> WindowSoak::linesVisible() const
 
 WindowSoak::WindowState WindowSoak::state() const
 {
-    return { spin()->text(), lines(), linesVisible(), solveButton()->isEnabled(),
-        QApplication::focusWidget() };
+    return { spin()->text(), lines(), linesVisible(), solveButton()->isEnabled() };
 }
 
 WindowSoak::BoxState WindowSoak::boxState() const
