@@ -4,18 +4,19 @@
 Runs bench/startup_quadratic (the program's own start-up) and bench/startup_bare (the same
 window from stock Qt widgets) alternately from a scratch directory holding a copy of fon.bmp.
 Both end right after their window's first paint. Each run is timed from spawn to exit, and
-its peak resident memory comes from the kernel's accounting of the child. Prints the medians,
-the median ratios ours/bare and the interquartile ranges.
+its peak resident memory and processor time come from the kernel's accounting of the child.
+Prints the medians, the medians of the ratios ours/bare of each pair and the interquartile ranges.
 
     bench/startup.py [BUILD_DIR] [--pairs N] [--warmup N] [--platform offscreen|xcb]
 
-BUILD_DIR (default build/, relative to the current directory) must already hold both
-executables: cmake --build BUILD_DIR --target startup_quadratic startup_bare
+BUILD_DIR (default: build/ of the source tree) must already hold both executables:
+cmake --build BUILD_DIR --target startup_quadratic startup_bare
 """
 
 import argparse
 import os
 import shutil
+import signal
 import statistics
 import sys
 import tempfile
@@ -31,8 +32,8 @@ TIMEOUT_SECONDS = 60
 
 def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("build_dir", nargs="?", default="build", type=Path,
-                        help="the build directory (default: build)")
+    parser.add_argument("build_dir", nargs="?", default=SOURCE_DIR / "build", type=Path,
+                        help="the build directory (default: build/ of the source tree)")
     parser.add_argument("--pairs", type=int, default=200,
                         help="timed runs of each program, alternating (default: 200)")
     parser.add_argument("--warmup", type=int, default=5,
@@ -47,6 +48,13 @@ def parse_arguments():
     return arguments
 
 
+def kill_stuck(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
 def run_once(executable, environment):
     """Returns the seconds from spawn to exit, the processor seconds and the peak resident set in
     KiB of one run, started in the current directory with its output discarded."""
@@ -54,13 +62,16 @@ def run_once(executable, environment):
         actions = [(os.POSIX_SPAWN_DUP2, sink.fileno(), 1), (os.POSIX_SPAWN_DUP2, sink.fileno(), 2)]
         start = time.perf_counter()
         pid = os.posix_spawn(executable, [executable], environment, file_actions=actions)
-        watchdog = threading.Timer(TIMEOUT_SECONDS, os.kill, (pid, 9))
+        watchdog = threading.Timer(TIMEOUT_SECONDS, kill_stuck, (pid,))
         watchdog.start()
         _, status, usage = os.wait4(pid, 0)
         elapsed = time.perf_counter() - start
         watchdog.cancel()
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{executable} failed (status {os.waitstatus_to_exitcode(status)}); "
+    code = os.waitstatus_to_exitcode(status)
+    if code == -signal.SIGKILL:
+        sys.exit(f"{executable} did not paint its window within {TIMEOUT_SECONDS} s")
+    if code != 0:
+        sys.exit(f"{executable} failed (status {code}); "
                  f"run it from a directory holding fon.bmp to see why")
     # Linux reports ru_maxrss in KiB.
     return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
