@@ -456,7 +456,7 @@ private:
     void click(QWidget* widget, QPoint position, Qt::MouseButton button = Qt::LeftButton);
     QPoint somewhereIn(const QWidget* widget);
     void chooseFromMenu(const char* item);
-    void contextMenuAction();
+    void contextMenuAction(const QString& wanted = {});
     void reactivate();
 
     void typeKey(const Keystroke& keystroke);
@@ -677,6 +677,15 @@ void WindowSoak::nextAction()
         { 10, [&] { resize(); } },
         { 5,
             [&] { gesture(u"context menu of the equation box"_s, [&] { contextMenuAction(); }); } },
+        { 5,
+            [&] {
+                const QString text = m_source.clipboardText();
+                gesture(u"paste \"%1\" from the context menu"_s.arg(Printable(text)), [&] {
+                    QGuiApplication::clipboard()->setText(text);
+                    contextMenuAction(u"&Paste"_s);
+                });
+                clickSolveNow(80);
+            } },
     };
     int roll = m_source.below(std::accumulate(actions.cbegin(), actions.cend(), 0,
         [](int sum, const Action& action) { return sum + action.weight; }));
@@ -920,16 +929,17 @@ void WindowSoak::chooseFromMenu(const char* item)
         QCOMPARE(QApplication::focusWidget(), focus);
 }
 
-void WindowSoak::contextMenuAction()
+void WindowSoak::contextMenuAction(const QString& wanted)
 {
     // Text that the box's context menu changes is not read until the next key release there.
     bool chosen = false;
-    QTimer::singleShot(0, this, [this, &chosen] {
+    QTimer::singleShot(0, this, [this, &chosen, &wanted] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QList<QAction*> items = menu->actions();
-        items.removeIf([](const QAction* item) {
-            return item->isSeparator() || !item->isEnabled() || item->menu();
+        items.removeIf([&wanted](const QAction* item) {
+            return item->isSeparator() || !item->isEnabled() || item->menu()
+                || !item->text().startsWith(wanted);
         });
         if (items.isEmpty()) {
             menu->close();
