@@ -243,6 +243,19 @@ bool IsDeletionFrom(const QString& before, const QString& after)
     return before.endsWith(QStringView(after).mid(prefix));
 }
 
+// The offscreen platform says at every menu it opens that it can neither raise a window nor grab
+// the keyboard. Over a long run that would use up QtTest's allowance of messages, and a failure's
+// trail would go unprinted, so those two are dropped before QtTest's own handler sees them.
+QtMessageHandler qtTestHandler = nullptr;
+
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == u"This plugin does not support raise()"
+        || message == u"This plugin does not support grabbing the keyboard")
+        return;
+    qtTestHandler(type, context, message);
+}
+
 // One Solve as the window showed it, to be compared with the console front end.
 struct Solve {
     int event = 0;
@@ -498,6 +511,7 @@ private:
 
 void WindowSoak::initTestCase()
 {
+    qtTestHandler = qInstallMessageHandler(DropPlatformNotes);
     qInfo("seed %llu, %d events; replay with --seed %llu --events %d", m_options.seed,
         m_options.events, m_options.seed, m_options.events);
     TApplication::instance()->setErrorBoxHook([this](const QString& caption, const QString& text) {
@@ -521,6 +535,7 @@ void WindowSoak::cleanupTestCase()
     m_solveSpy.reset();
     m_form.reset();
     QDir::setCurrent(m_startDirectory);
+    qInstallMessageHandler(qtTestHandler);
 }
 
 void WindowSoak::soak()
