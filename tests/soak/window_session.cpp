@@ -4,7 +4,8 @@
 // Exits 0 when the window showed what it should and its message loop ended with code 0.
 //   window_session [START_UP_ERROR]
 // START_UP_ERROR is the error box's text that the picture's loading must show, when the current
-// directory holds no valid "fon.bmp".
+// directory holds no valid "fon.bmp". Valgrind runs the 80-bit arithmetic with a 53-bit
+// significand, so the equations are ones whose results do not depend on the extended format.
 
 #include "application.h"
 #include "main.h"

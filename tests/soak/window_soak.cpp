@@ -1086,8 +1086,8 @@ void WindowSoak::compareWithConsole()
                 line.clear();
         }
         const QString error = fields.value(7);
-        const QStringList errors
-            = error.isEmpty() ? QStringList() : QStringList { TApplication::ErrorBoxText(error) };
+        // The error box adds a full stop to each of the arithmetic's messages.
+        const QStringList errors = error.isEmpty() ? QStringList() : QStringList { error + u'.' };
         if (fields.size() != 8 || fields[0] != u"accepted" || lines != solve.lines
             || errors != solve.errors) {
             mismatches << u"event %1, precision %2, \"%3\": window %4 [%5], console %6"_s
