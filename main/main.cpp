@@ -189,6 +189,8 @@ void TForm1::createControls()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click anywhere in the panel closes it: on its text area and on its frame alike.
+    Memo1->installEventFilter(this);
     Memo1->viewport()->installEventFilter(this);
     Memo1->hide();
 
@@ -254,7 +256,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (watched == Memo1->viewport()) {
+    } else if (watched == Memo1 || watched == Memo1->viewport()) {
         const bool press = event->type() == QEvent::MouseButtonPress;
         const bool release = event->type() == QEvent::MouseButtonRelease;
         const auto* mouse = press || release ? static_cast<QMouseEvent*>(event) : nullptr;
@@ -262,7 +264,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             if (press) {
                 Memo1Pressed = true;
             } else if (std::exchange(Memo1Pressed, false)
-                && Memo1->viewport()->rect().contains(mouse->position().toPoint())) {
+                && Memo1->rect().contains(
+                    static_cast<QWidget*>(watched)->mapTo(Memo1, mouse->position().toPoint()))) {
                 TApplication::Dispatch([this] { Memo1Click(); });
             }
         }

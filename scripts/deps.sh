@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    fonts-liberation2 locales
+    fonts-liberation2 locales valgrind
 )
 # Callers add what only they need, e.g. EXTRA_PACKAGES="clang" for the fuzzers.
 read -r -a extra <<<"${EXTRA_PACKAGES:-}"

@@ -9,5 +9,4 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUADRATIC_SANITIZE=ON \
 cmake --build build-sanitize --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"

@@ -661,6 +661,14 @@ void WindowTests::helpPanelCoversControlsAndClosesOnClick()
 
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), edit());
+
+    // The panel's frame is part of it: a click there closes it as well.
+    chooseFromMenu("N2");
+    const QPoint frame = memo()->mapTo(m_form.get(), QPoint(0, 0));
+    QCOMPARE(m_form->childAt(frame), memo());
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, frame);
+    QVERIFY(!memo()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
 void WindowTests::helpPanelKeepsUserEdits()

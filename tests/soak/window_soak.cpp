@@ -912,8 +912,8 @@ void WindowSoak::click(QWidget* widget, QPoint position, Qt::MouseButton button)
         target ? target->objectName() + u' ' + target->metaObject()->className() : u"nothing"_s);
     if (button == Qt::LeftButton && target == solveButton() && solveButton()->isEnabled())
         m_solveAimed = true;
-    // The help panel's text area, inside its frame, takes the clicks that close it.
-    const bool inHelp = memo()->isVisible() && target == memo()->viewport();
+    // A click on the help panel closes it, on its text area or on its frame.
+    const bool inHelp = memo()->isVisible() && (target == memo() || target == memo()->viewport());
     QTest::mouseClick(m_form->windowHandle(), button, {}, at);
     if (inHelp && button == Qt::LeftButton) {
         // The click closes the panel and leaves no control with the focus.
