@@ -3,6 +3,8 @@
 // text, but no handlers, no background picture and no icon. What the program costs beyond this
 // window is its own start-up cost.
 
+#include "appearance.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,16 +18,8 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The program asks for the same families: a missing first choice is part of what the fonts cost.
-QFont ControlFont(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({ u"MS Sans Serif"_s, u"Liberation Sans"_s });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
+using quadratic::ControlFont;
+using quadratic::HelpText;
 
 QLabel* HiddenLine(QWidget* parent, int top, int pixelSize)
 {
@@ -92,20 +86,6 @@ public:
         resize(537, menuBar->sizeHint().height() + 234);
         equation->setFocus();
         equation->selectAll();
-    }
-
-private:
-    static QString HelpText()
-    {
-        return QStringList {
-            u"Программа позволяет решать полные и неполные квадратные "_s,
-            u"уравнения. Записывать уравнение нужно так, как это принято в "_s,
-            u"математике. То есть по убыванию степени \u0445. "_s,
-            u"\u0445 в квадрате записывается так - x^2. Пример записи уравнения : "_s,
-            u"2\u0445^2-7x+9=0.Число знаков после запятой определяет точность "_s,
-            u"вычислений."_s,
-        }
-            .join(u'\n');
     }
 };
 

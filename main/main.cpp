@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "appearance.h"
 #include "application.h"
 #include "bitmap.h"
 #include "regional_settings.h"
@@ -32,32 +33,6 @@ namespace {
 
     // The client area below the menu bar.
     constexpr QSize clientSize(537, 234);
-
-    // The help text. The "х" of "степени х", the first one of the fourth line and the one of
-    // "2х^2" are the Cyrillic letter, the others the Latin "x".
-    QString HelpText()
-    {
-        return QStringList {
-            u"Программа позволяет решать полные и неполные квадратные "_s,
-            u"уравнения. Записывать уравнение нужно так, как это принято в "_s,
-            u"математике. То есть по убыванию степени \u0445. "_s,
-            u"\u0445 в квадрате записывается так - x^2. Пример записи уравнения : "_s,
-            u"2\u0445^2-7x+9=0.Число знаков после запятой определяет точность "_s,
-            u"вычислений."_s,
-        }
-            .join(u'\n');
-    }
-
-    // The typeface the window was laid out for, which Linux desktops lack, then the sans-serif
-    // one the program's set-up installs, then any sans-serif at all.
-    QFont ControlFont(int pixelSize)
-    {
-        QFont font;
-        font.setFamilies({ u"MS Sans Serif"_s, u"Liberation Sans"_s });
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(pixelSize);
-        return font;
-    }
 
     // The reader takes the text one byte per character and looks only for ASCII characters,
     // so every other character becomes one byte above 127.

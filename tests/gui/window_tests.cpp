@@ -1,6 +1,7 @@
 #include "application.h"
 #include "main.h"
 #include "spin_edit.h"
+#include "window_controls.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -93,7 +94,7 @@ private:
 
     template <typename Widget> Widget* control(const char* name) const
     {
-        return m_form->findChild<Widget*>(QLatin1StringView(name));
+        return Control<Widget>(m_form.get(), name);
     }
     QLineEdit* edit() const { return control<QLineEdit>("EditUravn"); }
     QPushButton* solveButton() const { return control<QPushButton>("butStart"); }
@@ -111,8 +112,8 @@ private:
     void setPrecision(const QString& text);
     void solve();
     void chooseFromMenu(const char* item);
-    QStringList results() const;
-    QList<bool> resultsVisible() const;
+    QStringList results() const { return ResultTexts(m_form.get()); }
+    QList<bool> resultsVisible() const { return ResultsVisible(m_form.get()); }
 
     QString m_startDirectory;
     std::unique_ptr<QTemporaryDir> m_directory;
@@ -222,22 +223,6 @@ void WindowTests::chooseFromMenu(const char* item)
     QTRY_VERIFY(!menu->isVisible());
     m_form->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
-}
-
-QStringList WindowTests::results() const
-{
-    QStringList texts;
-    for (const char* name : { "StaticText1", "StaticText2", "StaticText3" })
-        texts << control<QLabel>(name)->text();
-    return texts;
-}
-
-QList<bool> WindowTests::resultsVisible() const
-{
-    QList<bool> visible;
-    for (const char* name : { "StaticText1", "StaticText2", "StaticText3" })
-        visible << control<QLabel>(name)->isVisible();
-    return visible;
 }
 
 void WindowTests::startsReadyForTyping()

@@ -11,6 +11,7 @@
 #include "extended.h"
 #include "main.h"
 #include "spin_edit.h"
+#include "window_controls.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -444,15 +445,15 @@ private:
 
     template <typename Widget> Widget* control(const char* name) const
     {
-        return m_form->findChild<Widget*>(QLatin1StringView(name));
+        return Control<Widget>(m_form.get(), name);
     }
     QLineEdit* edit() const { return control<QLineEdit>("EditUravn"); }
     QPushButton* solveButton() const { return control<QPushButton>("butStart"); }
     TSpinEdit* spin() const { return control<TSpinEdit>("SpinEdit1"); }
     QPlainTextEdit* memo() const { return control<QPlainTextEdit>("Memo1"); }
     QWidget* clientArea() const { return control<QWidget>("ClientArea"); }
-    QStringList lines() const;
-    QList<bool> linesVisible() const;
+    QStringList lines() const { return ResultTexts(m_form.get()); }
+    QList<bool> linesVisible() const { return ResultsVisible(m_form.get()); }
     WindowState state() const;
     BoxState boxState() const;
 
@@ -562,22 +563,6 @@ void WindowSoak::soak()
         qlonglong(m_solves.size()), qlonglong(count(arithmeticMessages[0])),
         qlonglong(count(overflowMessage)));
     compareWithConsole();
-}
-
-QStringList WindowSoak::lines() const
-{
-    QStringList texts;
-    for (const char* name : { "StaticText1", "StaticText2", "StaticText3" })
-        texts << control<QLabel>(name)->text();
-    return texts;
-}
-
-QList<bool> WindowSoak::linesVisible() const
-{
-    QList<bool> visible;
-    for (const char* name : { "StaticText1", "StaticText2", "StaticText3" })
-        visible << control<QLabel>(name)->isVisible();
-    return visible;
 }
 
 WindowSoak::WindowState WindowSoak::state() const
