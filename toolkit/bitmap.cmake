@@ -4,6 +4,7 @@ add_library(quadratic_bitmap STATIC
     bitmap_decoder.cpp
     bitmap_decoder.h
     bitmap.cpp
-    bitmap.h)
+    bitmap.h
+    populated_allocator.h)
 target_include_directories(quadratic_bitmap PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quadratic_bitmap PUBLIC Qt6::Gui)

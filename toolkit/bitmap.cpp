@@ -2,11 +2,11 @@
 
 #include "bitmap_decoder.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace quadratic {
 
@@ -18,17 +18,21 @@ void TBitmap::LoadFromFile(const QString& fileName)
     // never end. QFile refuses a missing or unreadable file itself.
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw BitmapError("Cannot open file " + fileName.toStdString());
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    std::vector<std::uint8_t, PopulatedAllocator<std::uint8_t>> contents(
+        static_cast<std::size_t>(file.size()));
+    const qint64 count
+        = file.read(reinterpret_cast<char*>(contents.data()), static_cast<qint64>(contents.size()));
+    if (count < 0)
         throw BitmapError("Stream read error");
+    // A file cut short since its size was taken decodes as what it now holds.
+    contents.resize(static_cast<std::size_t>(count));
 
-    DecodedBitmap decoded = DecodeBitmap(std::span(
-        reinterpret_cast<const std::uint8_t*>(contents.constData()), std::size_t(contents.size())));
+    DecodedBitmap decoded = DecodeBitmap(contents);
     if (decoded.pixels.empty())
         return;
     // The image takes over the decoded pixels instead of copying them: 0xffRRGGBB words are
     // exactly what Format_RGB32 stores.
-    using Pixels = std::vector<std::uint32_t>;
+    using Pixels = decltype(decoded.pixels);
     auto pixels = std::make_unique<Pixels>(std::move(decoded.pixels));
     m_image = QImage(
         reinterpret_cast<uchar*>(pixels->data()), decoded.width, decoded.height,

@@ -3,6 +3,8 @@
 // Decoding of Windows bitmap files (".bmp") into opaque 0xffRRGGBB pixels. Plain C++ without
 // Qt, so that the decoder can be tested and fuzzed on its own.
 
+#include "populated_allocator.h"
+
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -21,7 +23,7 @@ public:
 struct DecodedBitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, PopulatedAllocator<std::uint32_t>> pixels;
 };
 
 // Decodes the whole contents of a bitmap file; 0 bytes give an empty picture (0 x 0).

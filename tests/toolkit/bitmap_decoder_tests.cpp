@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ namespace {
     constexpr char readError[] = "Stream read error";
 
     // "3x2: ff102030 ffffffff / ..." rows top to bottom, so that a failure shows the picture.
-    std::string Describe(int width, int height, const std::vector<std::uint32_t>& pixels)
+    std::string Describe(int width, int height, std::span<const std::uint32_t> pixels)
     {
         std::string text = std::to_string(width) + "x" + std::to_string(height) + ":";
         for (std::size_t i = 0; i < pixels.size(); ++i) {
