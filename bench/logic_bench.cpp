@@ -45,26 +45,15 @@ void ReadLongEquation(benchmark::State& state)
 }
 BENCHMARK(ReadLongEquation)->Arg(255)->Arg(10'000)->Arg(1'000'000);
 
-void SolveFullEquation(benchmark::State& state)
+void SolveEquation(benchmark::State& state, Coefficients coefficients)
 {
-    const Coefficients coefficients { 1, -9, 7 };
     for (auto _ : state) {
         ResultLines lines;
-        SolveEquation(coefficients, 6, ",", lines);
+        quadratic::SolveEquation(coefficients, 6, ",", lines);
         benchmark::DoNotOptimize(lines);
     }
 }
-BENCHMARK(SolveFullEquation);
-
-void SolveIncompleteEquation(benchmark::State& state)
-{
-    const Coefficients coefficients { 3, -12345678901, 0 };
-    for (auto _ : state) {
-        ResultLines lines;
-        SolveEquation(coefficients, 6, ".", lines);
-        benchmark::DoNotOptimize(lines);
-    }
-}
-BENCHMARK(SolveIncompleteEquation);
+BENCHMARK_CAPTURE(SolveEquation, FullEquation, Coefficients { 1, -9, 7 });
+BENCHMARK_CAPTURE(SolveEquation, IncompleteEquation, Coefficients { 3, -12345678901, 0 });
 
 } // namespace

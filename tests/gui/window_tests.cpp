@@ -26,6 +26,7 @@ using namespace Qt::StringLiterals;
 using quadratic::TApplication;
 using quadratic::TForm1;
 using quadratic::TSpinEdit;
+using quadratic::WindowTest;
 
 namespace {
 
@@ -50,7 +51,7 @@ const QString incomplete = u"Неполное квадратное уравне�
 
 }
 
-class WindowTests : public QObject {
+class WindowTests : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -92,15 +93,6 @@ private:
     bool start(Picture picture, const QByteArray& bytes = {});
     QStringList takeErrors();
 
-    template <typename Widget> Widget* control(const char* name) const
-    {
-        return Control<Widget>(m_form.get(), name);
-    }
-    QLineEdit* edit() const { return control<QLineEdit>("EditUravn"); }
-    QPushButton* solveButton() const { return control<QPushButton>("butStart"); }
-    TSpinEdit* spin() const { return control<TSpinEdit>("SpinEdit1"); }
-    QPlainTextEdit* memo() const { return control<QPlainTextEdit>("Memo1"); }
-    QWidget* clientArea() const { return control<QWidget>("ClientArea"); }
     QAction* menuItem(const char* name) const { return control<QAction>(name); }
 
     // Key events go to the window, which hands them to whatever control has the focus.
@@ -112,12 +104,9 @@ private:
     void setPrecision(const QString& text);
     void solve();
     void chooseFromMenu(const char* item);
-    QStringList results() const { return ResultTexts(m_form.get()); }
-    QList<bool> resultsVisible() const { return ResultsVisible(m_form.get()); }
 
     QString m_startDirectory;
     std::unique_ptr<QTemporaryDir> m_directory;
-    std::unique_ptr<TForm1> m_form;
     QStringList m_errors;
 };
 

@@ -43,6 +43,7 @@ using namespace Qt::StringLiterals;
 using quadratic::TApplication;
 using quadratic::TForm1;
 using quadratic::TSpinEdit;
+using quadratic::WindowTest;
 
 namespace {
 
@@ -413,7 +414,7 @@ private:
 
 }
 
-class WindowSoak : public QObject {
+class WindowSoak : public WindowTest {
     Q_OBJECT
 
 public:
@@ -443,17 +444,6 @@ private:
         int selectionEnd = 0;
     };
 
-    template <typename Widget> Widget* control(const char* name) const
-    {
-        return Control<Widget>(m_form.get(), name);
-    }
-    QLineEdit* edit() const { return control<QLineEdit>("EditUravn"); }
-    QPushButton* solveButton() const { return control<QPushButton>("butStart"); }
-    TSpinEdit* spin() const { return control<TSpinEdit>("SpinEdit1"); }
-    QPlainTextEdit* memo() const { return control<QPlainTextEdit>("Memo1"); }
-    QWidget* clientArea() const { return control<QWidget>("ClientArea"); }
-    QStringList lines() const { return ResultTexts(m_form.get()); }
-    QList<bool> linesVisible() const { return ResultsVisible(m_form.get()); }
     WindowState state() const;
     BoxState boxState() const;
 
@@ -487,7 +477,6 @@ private:
     TextSource m_source;
     std::unique_ptr<QTemporaryDir> m_directory;
     QString m_startDirectory;
-    std::unique_ptr<TForm1> m_form;
     std::unique_ptr<QSignalSpy> m_solveSpy;
 
     int m_events = 0;
@@ -567,7 +556,7 @@ void WindowSoak::soak()
 
 WindowSoak::WindowState WindowSoak::state() const
 {
-    return { spin()->text(), lines(), linesVisible(), solveButton()->isEnabled() };
+    return { spin()->text(), results(), resultsVisible(), solveButton()->isEnabled() };
 }
 
 WindowSoak::BoxState WindowSoak::boxState() const
@@ -738,23 +727,23 @@ void WindowSoak::verifyAfter(const WindowState& before)
         // Only an enabled button solves, and it solves what the last reading read.
         QVERIFY(before.solveEnabled);
         QVERIFY(m_readings.isEmpty());
-        QCOMPARE(linesVisible(), QList<bool>({ true, true, true }));
+        QCOMPARE(resultsVisible(), QList<bool>({ true, true, true }));
         const int precision = int(std::clamp<qint64>(SpinValue(before.precision), 0, 6));
         QCOMPARE(spin()->value(), precision);
         for (const QString& error : std::as_const(m_errors))
             QVERIFY2(arithmeticMessages.contains(error), qPrintable(error));
-        m_solves.append({ m_events, precision, m_lastReading, lines(), m_errors });
+        m_solves.append({ m_events, precision, m_lastReading, results(), m_errors });
     } else {
         QCOMPARE(m_errors, expectedErrors);
         if (!m_readings.isEmpty() || spin()->text() != before.precision) {
-            QCOMPARE(linesVisible(), hidden);
-            QCOMPARE(lines(), empty);
-        } else if (m_precisionEdited && linesVisible() == hidden && lines() == empty) {
+            QCOMPARE(resultsVisible(), hidden);
+            QCOMPARE(results(), empty);
+        } else if (m_precisionEdited && resultsVisible() == hidden && results() == empty) {
             // An edit of the precision box that typed its text over itself, as "0" over a
             // selected "0", may count as a change.
         } else {
-            QCOMPARE(linesVisible(), before.visible);
-            QCOMPARE(lines(), before.lines);
+            QCOMPARE(resultsVisible(), before.visible);
+            QCOMPARE(results(), before.lines);
         }
     }
 
