@@ -229,42 +229,50 @@ namespace {
         return picture;
     }
 
+    // One pixel of an uncompressed row.
+    std::uint32_t uncompressedPixel(std::span<const std::uint8_t> line, std::int64_t x,
+        unsigned bits, const Palette& palette, const std::array<Channel, 3>& rgb)
+    {
+        std::uint32_t value = 0;
+        switch (bits) {
+        case 1:
+        case 4:
+        case 8: {
+            const std::uint64_t bit = x * bits;
+            const unsigned index = line[bit / 8] >> (8 - bits - bit % 8);
+            return palette[index & ((1u << bits) - 1)];
+        }
+        case 16:
+            value = line[2 * x] | line[2 * x + 1] << 8;
+            break;
+        case 24:
+            return opaque | std::uint32_t { line[3 * x + 2] } << 16 | line[3 * x + 1] << 8
+                | line[3 * x];
+        case 32:
+            value = line[4 * x] | line[4 * x + 1] << 8 | line[4 * x + 2] << 16
+                | std::uint32_t { line[4 * x + 3] } << 24;
+            break;
+        }
+        return opaque | rgb[0](value) << 16 | rgb[1](value) << 8 | rgb[2](value);
+    }
+
     DecodedBitmap decodeUncompressed(ByteReader& data, const Header& header, const Palette& palette,
         const std::array<Channel, 3>& rgb)
     {
         const std::uint64_t stride
             = (static_cast<std::uint64_t>(header.width) * header.bits + 31) / 32 * 4;
         const auto rows = data.take(stride * static_cast<std::uint64_t>(header.height));
-        DecodedBitmap picture = blankPicture(header);
-        for (std::int64_t row = 0; row < header.height; ++row) {
+        // Every pixel comes from the file, so the picture is filled once, from its top row down,
+        // without blanking it first.
+        DecodedBitmap picture;
+        picture.width = static_cast<int>(header.width);
+        picture.height = static_cast<int>(header.height);
+        picture.pixels.reserve(static_cast<std::size_t>(header.width * header.height));
+        for (std::int64_t y = 0; y < header.height; ++y) {
+            const std::int64_t row = header.topDown ? y : header.height - 1 - y;
             const auto line = rows.subspan(static_cast<std::size_t>(row * stride), stride);
-            const std::int64_t y = header.topDown ? row : header.height - 1 - row;
-            std::uint32_t* out = &picture.pixels[static_cast<std::size_t>(y * header.width)];
-            for (std::int64_t x = 0; x < header.width; ++x) {
-                std::uint32_t value = 0;
-                switch (header.bits) {
-                case 1:
-                case 4:
-                case 8: {
-                    const std::uint64_t bit = x * header.bits;
-                    const unsigned index = line[bit / 8] >> (8 - header.bits - bit % 8);
-                    out[x] = palette[index & ((1u << header.bits) - 1)];
-                    continue;
-                }
-                case 16:
-                    value = line[2 * x] | line[2 * x + 1] << 8;
-                    break;
-                case 24:
-                    out[x] = opaque | std::uint32_t { line[3 * x + 2] } << 16 | line[3 * x + 1] << 8
-                        | line[3 * x];
-                    continue;
-                case 32:
-                    value = line[4 * x] | line[4 * x + 1] << 8 | line[4 * x + 2] << 16
-                        | std::uint32_t { line[4 * x + 3] } << 24;
-                    break;
-                }
-                out[x] = opaque | rgb[0](value) << 16 | rgb[1](value) << 8 | rgb[2](value);
-            }
+            for (std::int64_t x = 0; x < header.width; ++x)
+                picture.pixels.push_back(uncompressedPixel(line, x, header.bits, palette, rgb));
         }
         return picture;
     }
