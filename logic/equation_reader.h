@@ -22,6 +22,7 @@ bool IsEquationKey(int character);
 // once the text gets as far as holding "x^2" and ending in "=0"; a text refused
 // before that leaves them as they were.
 // Throws FloatingPointOverflow when a term's value lies beyond the double range.
+// Examples:
 //   ReadEquation("x^2-9x+7=0", k)   -> true,  k = {1, -9, 7}
 //   ReadEquation("x^2-2,5x+1=0", k) -> true,  k = {1, -2.5, 1}
 //   ReadEquation("x^2-9x+7=", k)    -> false, k unchanged

@@ -35,6 +35,7 @@ std::string FormatRoot(double root, int precision, std::string_view separator);
 // `lines` one by one, roots with `separator` (one character, UTF-8) as the decimal
 // separator. When the arithmetic fails, the lines set so far stay in
 // `lines` and the FloatingPointError propagates.
+// Examples:
 //   {1, -9, 7}, precision 2 -> "Полное квадратное уравнение", "x1=8.14", "x2=0.86"
 //   {1, 5, 0}, precision 0  -> "Неполное квадратное уравнение", "x1=0", "x2=-5"
 //   {25, 0, 0}              -> "Запись уравнения неверна", "Смотри справку", unset

@@ -30,16 +30,34 @@ struct Reading {
     double a, b, c;
 };
 
+// The coefficients are checked for a refused text too: past the search for "x^2" the
+// reader overwrites them all the same.
 void ExpectReading(const Reading& expected)
 {
     SCOPED_TRACE(expected.text);
     Coefficients k;
     EXPECT_EQ(ReadEquation(expected.text, k), expected.accepted);
-    if (expected.accepted) {
-        EXPECT_EQ(k.a, expected.a);
-        EXPECT_EQ(k.b, expected.b);
-        EXPECT_EQ(k.c, expected.c);
-    }
+    EXPECT_EQ(k.a, expected.a);
+    EXPECT_EQ(k.b, expected.b);
+    EXPECT_EQ(k.c, expected.c);
+}
+
+TEST(EquationReader, KeepsTheHeaderExamplesTrue)
+{
+    Coefficients k;
+    EXPECT_TRUE(ReadEquation("x^2-9x+7=0", k));
+    EXPECT_EQ(k.a, 1);
+    EXPECT_EQ(k.b, -9);
+    EXPECT_EQ(k.c, 7);
+    EXPECT_TRUE(ReadEquation("x^2-2,5x+1=0", k));
+    EXPECT_EQ(k.a, 1);
+    EXPECT_EQ(k.b, -2.5);
+    EXPECT_EQ(k.c, 1);
+    EXPECT_FALSE(ReadEquation("x^2-9x+7=", k));
+    EXPECT_EQ(k.a, 1);
+    EXPECT_EQ(k.b, -2.5);
+    EXPECT_EQ(k.c, 1);
+    EXPECT_FALSE(ReadEquation("x^25x+6=0", k));
 }
 
 TEST(EquationReader, ReadsTheCoefficientsOfAcceptedTexts)
@@ -69,6 +87,7 @@ TEST(EquationReader, RefusesTextsThatBreakTheNotation)
     const char* refused[] = {
         "x^2-9x+7=", // the sample text before the final 0
         "x^2=0", // shorter than seven characters
+        "2x^2=0", // six characters, one short of the shortest text read
         "5x+6=0", // no quadratic term
         "x^2-2x+=0",
         "x^2-2x-=0",
@@ -79,6 +98,7 @@ TEST(EquationReader, RefusesTextsThatBreakTheNotation)
         "x^2-3x2=0", // the constant term has no sign
         "x^2-3x+2=0x",
         "x^2-3x+2=00", // not ending in "=0"
+        "x^2-3x+210", // ends in "0" but not in "=0"
         "X^2-3x+2=0",
         "x^2-3X+2=0",
         "x^2-3x+2=0 ",
@@ -126,11 +146,17 @@ TEST(EquationReader, ReadsTheDecimalCommaAsThePoint)
 
 TEST(EquationReader, TakesTheLastMarkers)
 {
-    // With a second "x^2" the last one is the quadratic term; with several "x" after
-    // it the last one ends the linear term, whose text then is no number.
-    Coefficients k;
-    EXPECT_FALSE(ReadEquation("x^2x^2+1=0", k));
-    EXPECT_FALSE(ReadEquation("x^2+2x-3x+1=0", k));
+    // With a second "x^2" the last one is the quadratic term and everything before it
+    // the a-term; with several "x" after it the last one ends the linear term. Either
+    // term is then no number and reads as 0. Taking the first marker instead would
+    // read a = 1 and b = 1 from "x^2+x^2=0", b = 2 from "x^2+2x-3x+1=0".
+    const Reading cases[] = {
+        { "x^2x^2+1=0", false, 0, 0, 1 },
+        { "x^2+x^2=0", false, 0, 0, 0 },
+        { "x^2+2x-3x+1=0", false, 1, 0, 1 },
+    };
+    for (const Reading& reading : cases)
+        ExpectReading(reading);
 }
 
 TEST(EquationReader, ConstantTermFollowsAZeroLinearTerm)
@@ -186,8 +212,12 @@ TEST(EquationReader, ReportsTermsBeyondTheDoubleRange)
         Coefficients k;
         EXPECT_THROW(ReadEquation(text, k), FloatingPointOverflow) << text;
     }
-    // Values below the double range become zero silently.
+    // Values below the double range become zero silently, however they are written:
+    // 0,000...01 with five thousand zeros lies below the extended range too, and its
+    // digits after the comma are what make it tiny rather than huge.
     ExpectReading({ "x^2-1e-400x+1e-99999=0", true, 1, -0.0, 0 });
+    const std::string tinyFraction = "x^2-x+0," + std::string(5000, '0') + "1=0";
+    ExpectReading({ tinyFraction.c_str(), true, 1, -1, 0 });
     // The largest double still reads; the next decimal that rounds past it does not.
     ExpectReading({ "x^2+1.7976931348623157e308x=0", true, 1, 1.7976931348623157e308, 0 });
     Coefficients k;

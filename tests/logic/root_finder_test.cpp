@@ -31,6 +31,15 @@ void ExpectSolution(const Solution& expected)
     EXPECT_EQ(lines[2], expected.line3);
 }
 
+TEST(RootFinder, KeepsTheHeaderExamplesTrue)
+{
+    ExpectSolution({ "x^2-9x+7=0", { 1, -9, 7 }, 2, full, "x1=8.14", "x2=0.86" });
+    ExpectSolution({ "x^2+5x=0", { 1, 5, 0 }, 0, incomplete, "x1=0", "x2=-5" });
+    ExpectSolution(
+        { "25x^2=0", { 25, 0, 0 }, 0, "Запись уравнения неверна", "Смотри справку", unset });
+    ExpectSolution({ "0x^2+5x+6=0", { 0, 5, 6 }, 0, unset, unset, unset });
+}
+
 TEST(RootFinder, SolvesFullEquations)
 {
     const Solution cases[] = {
@@ -47,6 +56,13 @@ TEST(RootFinder, SolvesFullEquations)
         { "4x^2-24x+35=0", { 4, -24, 35 }, 0, full, "x1=4", "x2=2" },
         { "2x^2+3x+1=0", { 2, 3, 1 }, 0, full, "x1=0", "x2=-1" },
         { "x^2-1000000x+1=0", { 1, -1000000, 1 }, 6, full, "x1=999999.999999", "x2=1E-6" },
+        // √D of 6400000004 taken in double would give x2=-80000.000013.
+        { "x^2+80000x-1=0", { 1, 80000, -1 }, 6, full, "x1=1.2E-5", "x2=-80000.000012" },
+        // The double root is -b/(2a), not -b/2*a (which gives 8 here).
+        { "4x^2-4x+1=0", { 4, -4, 1 }, 1, full, "Два одинаковых корня", "x=0.5" },
+        // a·b·c = -10^-400 is zero in double but not in the extended format.
+        { "x^2+1e-200x-1e-200=0", { 1, 0x1.87e92154ef7acp-665, -0x1.87e92154ef7acp-665 }, 0, full,
+            "x1=0", "x2=0" },
     };
     for (const Solution& solution : cases)
         ExpectSolution(solution);
@@ -80,6 +96,12 @@ TEST(RootFinder, SolvesIncompleteEquations)
         { "-x^2+4=0", { -1, 0, 4 }, 0, incomplete, "x1=2", "x2=-2" },
         { "x^2+4=0", { 1, 0, 4 }, 0, incomplete, "Нет корней", unset },
         { "x^2-2=0", { 1, 0, -2 }, 4, incomplete, "x1=1.4142", "x2=-1.4142" },
+        // a·b = 10^310 overflows a double, and ∞·0 is no zero; in the extended format
+        // the product is 0, so c = 0 decides.
+        { "1e300x^2+1e10x=0", { 0x1.7e43c8800759cp+996, 1e10, 0 }, 0, incomplete, "x1=0", "x2=0" },
+        // The double 0.05 lies a little above 0.05, so x2·10 lies above the tie 0.5 in
+        // the extended format; stored in a double first it would be 0.5 and round to 0.
+        { "x^2-0,05x=0", { 1, -0.05, 0 }, 1, incomplete, "x1=0", "x2=0.1" },
     };
     for (const Solution& solution : cases)
         ExpectSolution(solution);
@@ -136,6 +158,9 @@ TEST(RootFinder, KeepsTheLinesSetBeforeAnError)
         // -c/a = 10^600 is never stored, only its square root: the root is what fails.
         { "1e-300x^2-1e300=0", { 1e-300, 0, -1e300 }, 0, "Invalid floating point operation",
             incomplete, unset },
+        // x1 = 2^63 fails before x2 = -2^63, which would fit: line 3 stays unset.
+        { "x^2-85070591730234615865843651857942052864=0", { 1, 0, -0x1p126 }, 0,
+            "Invalid floating point operation", incomplete, unset },
     };
     for (const Failure& failure : cases) {
         SCOPED_TRACE(failure.equation);
