@@ -1,17 +1,22 @@
 // quadratic-cli: the window's equation logic on the command line, for scripts and for
 // checking the logic against other implementations.
 
+#include "buffered_io.h"
 #include "equation_reader.h"
 #include "extended.h"
 #include "root_finder.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iostream>
+#include <iterator>
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,27 +52,30 @@ constexpr std::string_view usage = R"(Использование:
   printf '2\tx^2-9x+7=0\n' | quadratic-cli --check
 
 Коды выхода: 0 — все уравнения решены; 1 — запись не принята или ошибка
-вычислений; 2 — неверные параметры или строка ввода.
+вычислений; 2 — неверные параметры, строка ввода или ошибка ввода-вывода.
 )";
 
 // The reader counts characters, one byte each; every character outside ASCII
-// becomes one byte above 127, which can never be part of an accepted number.
-std::string EquationTextFromUtf8(std::string_view utf8)
+// becomes one byte above 127, which can never be part of an accepted number. Text in
+// ASCII, the usual case, is read as it stands; other text is rewritten into `buffer`.
+std::string_view EquationTextFromUtf8(std::string_view utf8, std::string& buffer)
 {
-    std::string text;
-    text.reserve(utf8.size());
+    const auto outsideAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (std::none_of(utf8.begin(), utf8.end(), outsideAscii))
+        return utf8;
+    buffer.clear();
     bool inSequence = false;
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
-            text += c;
+            buffer += c;
             inSequence = false;
         } else if (byte >= 0xC0 || !inSequence) {
-            text += '\x80';
+            buffer += '\x80';
             inSequence = byte >= 0xC0;
         }
     }
-    return text;
+    return buffer;
 }
 
 // The user's decimal separator: the locale's when it is a single character, else ".".
@@ -88,104 +96,126 @@ std::optional<int> ParsePrecision(std::string_view text)
 {
     if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != text.npos)
         return std::nullopt;
-    const int value = std::stoi(std::string(text));
+    int value = 0;
+    for (const char c : text)
+        value = value * 10 + (c - '0');
     if (value > 6)
         return std::nullopt;
     return value;
 }
 
+// What the logic makes of one equation. One Outcome serves a whole batch, so that its
+// strings keep their storage from line to line.
 struct Outcome {
     bool accepted = false;
     Coefficients coefficients;
     ResultLines lines;
     std::string error;
+    std::string text;
 };
 
-Outcome Solve(std::string_view utf8, int precision, std::string_view separator)
+void Solve(std::string_view utf8, int precision, std::string_view separator, Outcome& outcome)
 {
-    Outcome outcome;
-    const std::string text = EquationTextFromUtf8(utf8);
+    outcome.accepted = false;
+    outcome.coefficients = {};
+    outcome.lines = {};
+    outcome.error.clear();
     try {
-        outcome.accepted = ReadEquation(text, outcome.coefficients);
+        outcome.accepted
+            = ReadEquation(EquationTextFromUtf8(utf8, outcome.text), outcome.coefficients);
+        if (outcome.accepted)
+            SolveEquation(outcome.coefficients, precision, separator, outcome.lines);
     } catch (const FloatingPointError& error) {
         outcome.error = error.what();
-        return outcome;
     }
-    if (outcome.accepted) {
-        try {
-            SolveEquation(outcome.coefficients, precision, separator, outcome.lines);
-        } catch (const FloatingPointError& error) {
-            outcome.error = error.what();
-        }
-    }
-    return outcome;
 }
 
-std::string HexFloat(double value)
+// A coefficient as printf("%a") writes it: "0x1.2p+3", "-0x0p+0".
+void WriteHexFloat(Output& out, double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%a", value);
-    return buffer;
+    char buffer[32];
+    char* end = buffer;
+    if (std::signbit(value))
+        *end++ = '-';
+    *end++ = '0';
+    *end++ = 'x';
+    end = std::to_chars(end, std::end(buffer), std::fabs(value), std::chars_format::hex).ptr;
+    out << std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
-int RunCheck()
+// Messages go to standard error after everything printed before them.
+std::ostream& Complain(Output& out)
 {
-    std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-        const std::size_t tab = line.find('\t');
+    out.flush();
+    return std::cerr << program << ": ";
+}
+
+int RunCheck(Output& out)
+{
+    LineReader input(STDIN_FILENO);
+    Outcome outcome;
+    long number = 1;
+    for (std::optional<std::string_view> line; (line = input.next()); ++number) {
+        const std::size_t tab = line->find('\t');
         const std::optional<int> precision
-            = tab == line.npos ? std::nullopt : ParsePrecision(line.substr(0, tab));
-        if (!precision || line.find('\t', tab + 1) != line.npos) {
-            std::cout.flush();
-            std::cerr << program << ": строка " << number
-                      << ": ожидается «P<TAB>уравнение», где P — число от 0 до 6\n";
+            = tab == line->npos ? std::nullopt : ParsePrecision(line->substr(0, tab));
+        if (!precision || line->find('\t', tab + 1) != line->npos) {
+            Complain(out) << "строка " << number
+                          << ": ожидается «P<TAB>уравнение», где P — число от 0 до 6\n";
             return 2;
         }
-        const Outcome outcome = Solve(std::string_view(line).substr(tab + 1), *precision, ".");
-        std::cout << (outcome.accepted ? "accepted" : "refused") << '\t'
-                  << HexFloat(outcome.coefficients.a) << '\t' << HexFloat(outcome.coefficients.b)
-                  << '\t' << HexFloat(outcome.coefficients.c);
+        Solve(line->substr(tab + 1), *precision, ".", outcome);
+        out << (outcome.accepted ? "accepted" : "refused");
+        for (const double coefficient :
+            { outcome.coefficients.a, outcome.coefficients.b, outcome.coefficients.c }) {
+            out << '\t';
+            WriteHexFloat(out, coefficient);
+        }
         for (const auto& text : outcome.lines)
-            std::cout << '\t' << text.value_or("-");
-        std::cout << '\t' << outcome.error << '\n';
+            out << '\t' << (text ? std::string_view(*text) : "-");
+        out << '\t' << outcome.error;
+        out.endLine();
+    }
+    if (input.failed()) {
+        Complain(out) << "не удалось прочитать стандартный ввод\n";
+        return 2;
     }
     return 0;
 }
 
-int RunEquations(const std::vector<std::string_view>& equations, int precision)
+int RunEquations(Output& out, const std::vector<std::string_view>& equations, int precision)
 {
     const std::string separator = LocaleSeparator();
+    Outcome outcome;
     int status = 0;
     for (const std::string_view equation : equations) {
-        const Outcome outcome = Solve(equation, precision, separator);
-        for (const auto& text : outcome.lines)
-            if (text)
-                std::cout << *text << '\n';
-        std::cout.flush();
+        Solve(equation, precision, separator, outcome);
+        for (const auto& text : outcome.lines) {
+            if (text) {
+                out << *text;
+                out.endLine();
+            }
+        }
         if (!outcome.error.empty()) {
-            std::cerr << program << ": «" << equation << "»: ошибка вычислений: " << outcome.error
-                      << ".\n";
+            Complain(out) << "«" << equation << "»: ошибка вычислений: " << outcome.error << ".\n";
             status = 1;
         } else if (!outcome.accepted) {
-            std::cerr << program << ": запись уравнения не принята: «" << equation
-                      << "» (справка: quadratic-cli --help)\n";
+            Complain(out) << "запись уравнения не принята: «" << equation
+                          << "» (справка: quadratic-cli --help)\n";
             status = 1;
         }
     }
     return status;
 }
 
-int UsageError(const std::string& message)
+int UsageError(Output& out, const std::string& message)
 {
-    std::cerr << program << ": " << message << "; справка: quadratic-cli --help\n";
+    Complain(out) << message << "; справка: quadratic-cli --help\n";
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(Output& out, const std::vector<std::string_view>& arguments)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::vector<std::string_view> equations;
     int precision = 0;
     bool check = false;
@@ -197,7 +227,7 @@ int main(int argc, char* argv[])
         } else if (argument == "--") {
             optionsEnd = true;
         } else if (argument == "--help" || argument == "-h") {
-            std::cout << usage;
+            out << usage;
             return 0;
         } else if (argument == "--check") {
             check = true;
@@ -205,16 +235,17 @@ int main(int argc, char* argv[])
             std::string_view value = argument.substr(2);
             if (value.empty()) {
                 if (i + 1 == arguments.size())
-                    return UsageError("после -p нужно число знаков после запятой, от 0 до 6");
+                    return UsageError(out, "после -p нужно число знаков после запятой, от 0 до 6");
                 value = arguments[++i];
             }
             const std::optional<int> parsed = ParsePrecision(value);
             if (!parsed)
-                return UsageError("число знаков после запятой должно быть от 0 до 6, а не «"
-                    + std::string(value) + "»");
+                return UsageError(out,
+                    "число знаков после запятой должно быть от 0 до 6, а не «" + std::string(value)
+                        + "»");
             precision = *parsed;
         } else if (argument.starts_with("--")) {
-            return UsageError("неизвестный параметр «" + std::string(argument) + "»");
+            return UsageError(out, "неизвестный параметр «" + std::string(argument) + "»");
         } else {
             // An equation may start with "-" ("-x^2+4=0"), so only the options above are
             // taken as options.
@@ -223,10 +254,23 @@ int main(int argc, char* argv[])
     }
     if (check) {
         if (!equations.empty())
-            return UsageError("--check читает уравнения только со стандартного ввода");
-        return RunCheck();
+            return UsageError(out, "--check читает уравнения только со стандартного ввода");
+        return RunCheck(out);
     }
     if (equations.empty())
-        return UsageError("не задано ни одного уравнения");
-    return RunEquations(equations, precision);
+        return UsageError(out, "не задано ни одного уравнения");
+    return RunEquations(out, equations, precision);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Output out(STDOUT_FILENO);
+    const int status = Run(out, std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!out.flush()) {
+        std::cerr << program << ": не удалось записать результат\n";
+        return 2;
+    }
+    return status;
 }

@@ -23,13 +23,18 @@ namespace {
 
     // A term outside the double range in a number so far out that the extended
     // format cannot hold it either: only the direction of the miss matters then.
-    // `digits` holds the mantissa digits with the point removed, `pointShift` the
-    // number of digits after the point.
-    long double BeyondExtendedRange(
-        std::string_view digits, long long pointShift, std::string_view exponent, bool negative)
+    // `integer` and `fraction` are the mantissa's digits before and after the point.
+    long double BeyondExtendedRange(std::string_view integer, std::string_view fraction,
+        std::string_view exponent, bool negative)
     {
-        const auto firstNonZero = digits.find_first_not_of('0');
-        if (firstNonZero == std::string_view::npos)
+        // The decimal exponent of the mantissa's leading digit, plus one.
+        long long magnitude = 0;
+        if (const auto first = integer.find_first_not_of('0'); first != std::string_view::npos)
+            magnitude = static_cast<long long>(integer.size() - first);
+        else if (const auto first = fraction.find_first_not_of('0');
+                 first != std::string_view::npos)
+            magnitude = -static_cast<long long>(first);
+        else
             return negative ? -0.0L : 0.0L;
         // The exponent text is at most a sign and digits; saturate instead of overflowing.
         long long e = 0;
@@ -40,12 +45,18 @@ namespace {
             else if (IsDigit(c) && e < 1'000'000'000'000LL)
                 e = e * 10 + (c - '0');
         }
-        const long long magnitude = static_cast<long long>(digits.size() - firstNonZero)
-            - pointShift + (eNegative ? -e : e);
+        magnitude += eNegative ? -e : e;
         // The largest extended value still lies beyond the double range, so storing
         // it reports the overflow; a tiny value underflows silently to zero.
         const long double away = magnitude > 0 ? std::numeric_limits<long double>::max() : 0.0L;
         return negative ? -away : away;
+    }
+
+    std::size_t SkipDigits(std::string_view text, std::size_t i)
+    {
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        return i;
     }
 
     // The decimal conversion of one term: optional leading spaces, an optional sign,
@@ -62,20 +73,21 @@ namespace {
             negative = term[i] == '-';
             ++i;
         }
-        std::string digits;
         const std::size_t integerStart = i;
-        while (i < term.size() && IsDigit(term[i]))
-            digits += term[i++];
+        i = SkipDigits(term, i);
         if (i == integerStart)
             return std::nullopt;
-        long long pointShift = 0;
+        const std::string_view integer = term.substr(integerStart, i - integerStart);
+        std::string_view fraction;
+        std::size_t comma = std::string_view::npos;
         if (i < term.size() && (term[i] == '.' || term[i] == ',')) {
+            if (term[i] == ',')
+                comma = i;
             const std::size_t fractionStart = ++i;
-            while (i < term.size() && IsDigit(term[i]))
-                digits += term[i++];
+            i = SkipDigits(term, i);
             if (i == fractionStart)
                 return std::nullopt;
-            pointShift = static_cast<long long>(i - fractionStart);
+            fraction = term.substr(fractionStart, i - fractionStart);
         }
         std::string_view exponent;
         if (i < term.size() && (term[i] == 'E' || term[i] == 'e')) {
@@ -83,8 +95,7 @@ namespace {
             if (i < term.size() && (term[i] == '+' || term[i] == '-'))
                 ++i;
             const std::size_t exponentDigits = i;
-            while (i < term.size() && IsDigit(term[i]))
-                ++i;
+            i = SkipDigits(term, i);
             if (i == exponentDigits)
                 return std::nullopt;
             exponent = term.substr(exponentStart, i - exponentStart);
@@ -93,23 +104,24 @@ namespace {
             return std::nullopt;
 
         // from_chars rounds the exact decimal correctly to the extended format and does
-        // not look at the process locale; it wants no '+' and a '.' for the point.
-        std::string text = negative ? "-" : "";
-        text += digits.substr(0, digits.size() - static_cast<std::size_t>(pointShift));
-        if (pointShift > 0) {
-            text += '.';
-            text += digits.substr(digits.size() - static_cast<std::size_t>(pointShift));
-        }
-        if (!exponent.empty()) {
-            text += 'e';
-            text += exponent;
+        // not look at the process locale; it wants no '+' and a '.' for the point, so
+        // only a number written with the comma is copied.
+        std::string_view number = term.substr(integerStart);
+        std::string withPoint;
+        if (comma != std::string_view::npos) {
+            withPoint = number;
+            withPoint[comma - integerStart] = '.';
+            number = withPoint;
         }
         long double value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto [end, error]
+            = std::from_chars(number.data(), number.data() + number.size(), value);
         if (error == std::errc::result_out_of_range)
-            value = BeyondExtendedRange(digits, pointShift, exponent, negative);
-        else if (error != std::errc() || end != text.data() + text.size())
+            value = BeyondExtendedRange(integer, fraction, exponent, negative);
+        else if (error != std::errc() || end != number.data() + number.size())
             return std::nullopt;
+        else if (negative)
+            value = -value;
         return StoreDouble(value);
     }
 

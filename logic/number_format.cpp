@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace quadratic {
@@ -20,8 +21,9 @@ std::string FormatGeneral(long double value, std::string_view separator)
     const auto end = std::to_chars(
         buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17)
                          .ptr;
-    std::string digits(1, buffer[0]);
-    digits.append(buffer + 2, 17);
+    char digits[18];
+    digits[0] = buffer[0];
+    std::copy_n(buffer + 2, 17, digits + 1);
     const char* exponentText = buffer + 20;
     exponentText += *exponentText == '+';
     int exponent = 0;
@@ -31,46 +33,50 @@ std::string FormatGeneral(long double value, std::string_view separator)
 
     // Second stage: 15 digits, where a 16th digit of 5 or more rounds the prefix up
     // (so the two stages together can round a value that lies below a half up).
-    const bool roundUp = digits.at(15) >= '5';
-    digits.resize(15);
-    if (roundUp) {
+    int count = 15;
+    if (digits[15] >= '5') {
         int i = 14;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
-            digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
         if (i < 0) {
-            digits = "1";
+            digits[0] = '1';
+            count = 1;
             ++point;
         } else {
-            ++digits[static_cast<std::size_t>(i)];
+            ++digits[i];
         }
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    while (digits[count - 1] == '0')
+        --count;
 
-    const int count = static_cast<int>(digits.size());
-    std::string text = value < 0 ? "-" : "";
+    const std::string_view shown(digits, static_cast<std::size_t>(count));
+    // A few characters at most: nothing reserved, mostly within the string's own storage.
+    std::string text(value < 0 ? "-" : "");
     if (point >= -3 && point <= 15) {
         if (point >= 1) {
-            text += digits.substr(0, static_cast<std::size_t>(std::min(point, count)));
+            text += shown.substr(0, static_cast<std::size_t>(std::min(point, count)));
             if (point > count)
                 text.append(static_cast<std::size_t>(point - count), '0');
             if (count > point) {
                 text += separator;
-                text += digits.substr(static_cast<std::size_t>(point));
+                text += shown.substr(static_cast<std::size_t>(point));
             }
         } else {
             text += '0';
             text += separator;
             text.append(static_cast<std::size_t>(-point), '0');
-            text += digits;
+            text += shown;
         }
     } else {
-        text += digits[0];
+        text += shown[0];
         if (count > 1) {
             text += separator;
-            text += digits.substr(1);
+            text += shown.substr(1);
         }
         text += 'E';
-        text += std::to_string(point - 1);
+        char exponentDigits[8];
+        text.append(
+            exponentDigits, std::to_chars(exponentDigits, std::end(exponentDigits), point - 1).ptr);
     }
     return text;
 }
