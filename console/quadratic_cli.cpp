@@ -104,8 +104,8 @@ std::optional<int> ParsePrecision(std::string_view text)
     return value;
 }
 
-// What the logic makes of one equation. One Outcome serves a whole batch, so that its
-// strings keep their storage from line to line.
+// What the logic makes of one equation. One Outcome serves a whole batch, so that the
+// error and the rewritten text keep their storage from line to line.
 struct Outcome {
     bool accepted = false;
     Coefficients coefficients;
@@ -150,6 +150,22 @@ std::ostream& Complain(Output& out)
     return std::cerr << program << ": ";
 }
 
+// One line of --check: the verdict, a, b and c, the three result lines ("-" when not
+// set) and the error message, separated by tabs.
+void WriteCheckLine(Output& out, const Outcome& outcome)
+{
+    out << (outcome.accepted ? "accepted" : "refused");
+    for (const double coefficient :
+        { outcome.coefficients.a, outcome.coefficients.b, outcome.coefficients.c }) {
+        out << '\t';
+        WriteHexFloat(out, coefficient);
+    }
+    for (const auto& text : outcome.lines)
+        out << '\t' << (text ? std::string_view(*text) : "-");
+    out << '\t' << outcome.error;
+    out.endLine();
+}
+
 int RunCheck(Output& out)
 {
     LineReader input(STDIN_FILENO);
@@ -165,16 +181,7 @@ int RunCheck(Output& out)
             return 2;
         }
         Solve(line->substr(tab + 1), *precision, ".", outcome);
-        out << (outcome.accepted ? "accepted" : "refused");
-        for (const double coefficient :
-            { outcome.coefficients.a, outcome.coefficients.b, outcome.coefficients.c }) {
-            out << '\t';
-            WriteHexFloat(out, coefficient);
-        }
-        for (const auto& text : outcome.lines)
-            out << '\t' << (text ? std::string_view(*text) : "-");
-        out << '\t' << outcome.error;
-        out.endLine();
+        WriteCheckLine(out, outcome);
     }
     if (input.failed()) {
         Complain(out) << "не удалось прочитать стандартный ввод\n";
