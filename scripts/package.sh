@@ -12,8 +12,11 @@ EXTRA_PACKAGES="dpkg-dev desktop-file-utils appstream lintian" scripts/deps.sh
 # is the time of the last commit, so the same commit always gives the same package. Without
 # git, the date of the latest changelog entry stands in for it.
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
+    if [[ -e .git ]]; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    else
         SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l data/changelog -S Timestamp)
+    fi
 fi
 export SOURCE_DATE_EPOCH
 echo "== SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH"))"
