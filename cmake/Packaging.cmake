@@ -4,11 +4,12 @@ set(CPACK_PACKAGE_NAME quadratic)
 set(CPACK_PACKAGE_VENDOR "The Quadratic Equation developers")
 set(CPACK_PACKAGE_CONTACT "The Quadratic Equation developers <quadratic@kvadratnoe.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve quadratic equations typed as text")
+# The extended description: lines of at most 80 characters, as Debian requires.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A one-window desktop program for pupils and teachers: type an equation such as\n"
-    "2x^2-7x+9=0, press Solve («Решить»), and see whether it is a full or an\n"
+    "A one-window desktop program for pupils and teachers: type an equation such\n"
+    "as 2x^2-7x+9=0, press Solve («Решить»), and see whether it is a full or an\n"
     "incomplete quadratic equation and its real roots, rounded to 0 to 6 digits.\n"
-    "All texts are Russian. Includes quadratic-cli, the same logic on the command line.")
+    "All texts are Russian. quadratic-cli runs the same logic on the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,16 +1,66 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the Release build in build/, installs it on this
-# machine with apt-get, and checks that the installed program is complete: the desktop
-# entry and metainfo validate, the entry's program, icon and folder with fon.bmp exist,
-# and the installed quadratic-cli solves the help example.
+# Builds the Debian package from a clean Release build in build-package/, checks it with
+# lintian (any error or warning fails), builds it a second time in build-package-again/ and
+# requires the same bytes, then installs it on this machine with apt-get and checks that
+# the installed program is complete: the desktop entry and metainfo validate, the entry's
+# program, icon and folder with fon.bmp exist, and quadratic-cli solves the help example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-EXTRA_PACKAGES="dpkg-dev desktop-file-utils appstream" scripts/build.sh
+EXTRA_PACKAGES="dpkg-dev desktop-file-utils appstream lintian" scripts/deps.sh
 
-(cd build && cpack -G DEB >/dev/null)
-deb=$(ls build/quadratic_*_amd64.deb)
+# Every time stamp in the package (archive entries, the resource times inside the program)
+# is the time of the last commit, so the same commit always gives the same package. Without
+# git, the date of the latest changelog entry stands in for it.
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
+    if [[ -e .git ]]; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    else
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l data/changelog -S Timestamp)
+    fi
+fi
+export SOURCE_DATE_EPOCH
+echo "== SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH"))"
+
+# A clean build each time: a build folder kept from an earlier commit would keep that
+# commit's time stamps in the files it does not rebuild.
+build_package() {
+    local dir=$1
+    rm -rf "$dir"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DQUADRATIC_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" >/dev/null
+    (cd "$dir" && cpack -G DEB >/dev/null)
+}
+
+build_package build-package
+deb=$(ls build-package/quadratic_*_amd64.deb)
 echo "== $deb"
 dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Section|Depends|Recommends|Maintainer):'
+
+echo "== lintian"
+lintian_status=0
+lintian_output=$(lintian --fail-on error,warning "$deb") || lintian_status=$?
+if [[ -n $lintian_output ]]; then
+    echo "$lintian_output"
+fi
+if ((lintian_status != 0)) || grep -qE '^[EW]: ' <<<"$lintian_output"; then
+    echo "lintian found errors or warnings (exit status $lintian_status)" >&2
+    exit 1
+fi
+echo "no errors, no warnings"
+
+echo "== built again in build-package-again/"
+build_package build-package-again
+again=build-package-again/${deb#build-package/}
+if ! cmp "$deb" "$again"; then
+    mkdir -p build-package-again/first build-package-again/second
+    dpkg-deb -R "$deb" build-package-again/first
+    dpkg-deb -R "$again" build-package-again/second
+    diff -r build-package-again/first build-package-again/second >&2 || true
+    echo "the two builds of the same tree differ" >&2
+    exit 1
+fi
+sha256sum "$deb" "$again"
 
 sudo=()
 if ((EUID != 0)); then
@@ -28,7 +78,8 @@ data=$(field Path)
 program=$(command -v "$(field Exec)")
 icon=/usr/share/icons/hicolor/32x32/apps/$(field Icon).png
 for file in "$program" /usr/bin/quadratic-cli "$data/fon.bmp" "$icon" \
-    /usr/share/man/man1/quadratic-cli.1.gz; do
+    /usr/share/man/man1/quadratic.1.gz /usr/share/man/man1/quadratic-cli.1.gz \
+    /usr/share/doc/quadratic/copyright /usr/share/doc/quadratic/changelog.gz; do
     [[ -f $file ]] || { echo "missing: $file" >&2; exit 1; }
     echo "present: $file"
 done
