@@ -7,6 +7,7 @@ packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
+    libgmp-dev nlohmann-json3-dev
     fonts-liberation2 locales valgrind
 )
 # Callers add what only they need, e.g. EXTRA_PACKAGES="clang" for the fuzzers.

@@ -1,0 +1,54 @@
+#pragma once
+
+// The solution of an accepted equation as a pupil writes it: exact values, the steps in Russian,
+// and approximate values for drawing its graph.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadratic {
+
+enum class SolutionCase {
+    Full,
+    IncompleteWithoutConstant,
+    IncompleteWithoutLinear,
+    Notation,
+    NotQuadratic
+};
+
+// "full", "incomplete-c0", "incomplete-b0", "notation", "not-quadratic"
+std::string_view SolutionCaseName(SolutionCase solutionCase);
+
+// Values for the graph of y = a*x^2 + b*x + c, from the exact values rounded to long double
+// (whose range reaches about 1E±4932; beyond it a value saturates to the largest finite or to 0,
+// never inf or nan).
+struct Parabola {
+    long double a = 0, b = 0, c = 0;
+    std::vector<long double> roots; // the real roots, ascending, a double root once
+    std::optional<long double> vertexX, vertexY; // set when a != 0
+};
+
+struct SolutionSteps {
+    SolutionCase solutionCase = SolutionCase::NotQuadratic;
+    // Exact values as a computer-algebra system reads them: integers, + - * /, parentheses,
+    // sqrt(N) for a non-negative integer N, I for the imaginary unit:
+    // "(9+sqrt(53))/2", "-3/2", "6*sqrt(2)", "9/2+sqrt(3)/2*I".
+    std::string a, b, c;
+    std::optional<std::string> discriminant; // full equations only
+    std::vector<std::string> roots; // exact real roots, a double root once
+    std::vector<std::string> complexRoots; // exact non-real roots
+    std::vector<std::string> lines; // the Russian step lines, with `separator`
+    bool differs = false; // exact result and the window's result differ
+    bool fromStoredDoubles = false; // a typed number was too long to use exactly
+    Parabola parabola;
+};
+
+// The steps for `text`, which ReadEquation accepted (one byte per character, as ReadEquation
+// reads it), at `precision` (0..6), with `separator` (one character, UTF-8) in the lines.
+// Never throws the floating-point errors: where the window's own Solve would fail, the lines
+// say so.
+SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view separator);
+
+} // namespace quadratic
