@@ -104,15 +104,18 @@ namespace {
         bool negative = false;
         if (i < term.size() && (term[i] == '+' || term[i] == '-'))
             negative = term[i++] == '-';
-        std::string digits;
-        long long exponent = 0;
+        const std::size_t integerStart = i;
         while (i < term.size() && IsDigit(term[i]))
-            digits += term[i++];
-        if (i < term.size() && (term[i] == '.' || term[i] == ',')) {
             ++i;
-            for (; i < term.size() && IsDigit(term[i]); ++i, --exponent)
-                digits += term[i];
+        const std::size_t integerEnd = i;
+        std::size_t point = integerEnd;
+        if (i < term.size() && (term[i] == '.' || term[i] == ',')) {
+            point = i++;
+            while (i < term.size() && IsDigit(term[i]))
+                ++i;
         }
+        const std::size_t digitsEnd = i;
+        long long exponent = 0;
         if (i < term.size() && (term[i] == 'E' || term[i] == 'e')) {
             ++i;
             bool exponentNegative = false;
@@ -122,18 +125,30 @@ namespace {
             long long typed = 0;
             for (; i < term.size() && IsDigit(term[i]); ++i)
                 typed = std::min(typed * 10 + (term[i] - '0'), 1'000'000'000'000LL);
-            exponent += exponentNegative ? -typed : typed;
+            exponent = exponentNegative ? -typed : typed;
         }
 
-        digits.erase(0, digits.find_first_not_of('0'));
-        if (digits.empty())
+        // Only the digits from the first to the last non-zero one count, and they are copied
+        // only when there are few enough: a pasted coefficient may have a million.
+        const std::string_view number = term.substr(0, digitsEnd);
+        const std::size_t first = number.find_first_not_of("0.,", integerStart);
+        if (first == std::string_view::npos)
             return Rational(0);
-        const std::size_t significant = digits.find_last_not_of('0') + 1;
-        exponent += static_cast<long long>(digits.size() - significant);
-        digits.resize(significant);
-        const auto length = static_cast<long long>(digits.size());
+        const std::size_t last = number.find_last_not_of("0.,");
+        // The power of ten that the digit at `position` stands for.
+        auto place = [&](std::size_t position) {
+            return position < integerEnd ? static_cast<long long>(integerEnd - 1 - position)
+                                         : -static_cast<long long>(position - point);
+        };
+        exponent += place(last);
+        const long long length = place(first) - place(last) + 1;
         if (length + std::max(exponent, 0LL) > maxExactDigits || -exponent > maxExactDigits)
             return std::nullopt;
+        std::string digits;
+        for (std::size_t position = first; position <= last; ++position) {
+            if (IsDigit(term[position]))
+                digits += term[position];
+        }
 
         const Integer mantissa(digits, 10);
         const Integer scale = PowerOfTen(static_cast<unsigned long>(std::abs(exponent)));
@@ -879,8 +894,6 @@ namespace {
 
 SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view separator)
 {
-    precision = std::clamp(precision, 0, 6);
-    SolutionSteps steps;
     Coefficients stored;
     bool accepted = false;
     try {
@@ -888,9 +901,18 @@ SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view 
     } catch (const FloatingPointError&) {
     }
     if (!accepted) {
+        SolutionSteps steps;
         steps.lines = { "Эта запись не принята: шагов решения нет" };
         return steps;
     }
+    return SolveSteps(text, stored, precision, separator);
+}
+
+SolutionSteps SolveSteps(
+    std::string_view text, const Coefficients& stored, int precision, std::string_view separator)
+{
+    precision = std::clamp(precision, 0, 6);
+    SolutionSteps steps;
 
     const Terms terms = CutTerms(text);
     std::optional<Rational> a = ExactLeadingNumber(terms.a);

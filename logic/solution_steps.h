@@ -3,6 +3,8 @@
 // The solution of an accepted equation as a pupil writes it: exact values, the steps in Russian,
 // and approximate values for drawing its graph.
 
+#include "equation_reader.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +50,21 @@ struct SolutionSteps {
 // The steps for `text`, which ReadEquation accepted (one byte per character, as ReadEquation
 // reads it), at `precision` (0..6), with `separator` (one character, UTF-8) in the lines.
 // Never throws the floating-point errors: where the window's own Solve would fail, the lines
-// say so.
+// say so. For a text ReadEquation refuses, the only line says that it was not accepted.
+// Examples, at precision 2 with ",":
+//   "x^2-9x+7=0"      roots    {"(9+sqrt(53))/2", "(9-sqrt(53))/2"}
+//                     lines[2] "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53"
+//                     lines[6] "x₁ = (−b + √D)/(2a) = (9 + √53)/2 ≈ 8,14"
+//   "x^2-72=0"        roots    {"6*sqrt(2)", "-6*sqrt(2)"}
+//   "4x^2-9=0"        roots    {"3/2", "-3/2"}
+//   "x^2-9x+21=0"     complexRoots {"9/2+sqrt(3)/2*I", "9/2-sqrt(3)/2*I"}
+//   "2,5x^2-x+1E-3=0" a, b, c  "5/2", "-1", "1/1000"
+//   "x^2+0,2x+0,01=0" differs  true (exactly D = 0; from the stored doubles D > 0)
 SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view separator);
+
+// The same for a caller that has read `text` already: `stored` is what ReadEquation accepted
+// it as. Reading a pasted coefficient of a million digits costs more than all the steps.
+SolutionSteps SolveSteps(
+    std::string_view text, const Coefficients& stored, int precision, std::string_view separator);
 
 } // namespace quadratic
