@@ -5,6 +5,7 @@
 #include "equation_reader.h"
 #include "extended.h"
 #include "root_finder.h"
+#include "solution_steps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <langinfo.h>
 #include <locale.h>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +28,9 @@ using namespace quadratic;
 constexpr std::string_view program = "quadratic-cli";
 
 constexpr std::string_view usage = R"(Использование:
-  quadratic-cli [-p N] УРАВНЕНИЕ...
+  quadratic-cli [-p N] [--steps] УРАВНЕНИЕ...
   quadratic-cli --check
+  quadratic-cli --json
   quadratic-cli --help
 
 Решает квадратные уравнения a·x²+b·x+c=0, записанные так же, как в окне
@@ -35,13 +38,22 @@ constexpr std::string_view usage = R"(Использование:
 в конце =0, например 2x^2-7x+9=0. Для каждого уравнения печатает строки
 результата так, как их показывает окно, по одной в строке; пустые строки
 не печатаются. Десятичный разделитель берётся из региональных настроек.
+Если уравнений несколько, ответ на каждое — отдельный блок, который
+начинается с самого уравнения; блоки разделены пустой строкой.
 
 Параметры:
   -p N      число знаков после запятой, от 0 до 6 (по умолчанию 0)
+  --steps   после строк результата напечатать ход решения: точные
+            коэффициенты, дискриминант, точные и приближённые корни,
+            проверку по теореме Виета и строку о том, где ответ окна
+            отличается от точного
   --check   читать случаи со стандартного ввода, по одному в строке:
             P<TAB>УРАВНЕНИЕ, где P — число знаков от 0 до 6; на каждый
             случай напечатать одну строку из 8 полей через табуляцию:
             вердикт, a, b, c (как %a), строки 1–3 («-» — не задана), ошибка
+  --json    читать случаи так же, как --check, и на каждый напечатать
+            строку с объектом JSON: text, precision, accepted, a, b, c,
+            lines, error и steps (ход решения с точными значениями)
   --help    показать эту справку
   --        дальше только уравнения (для уравнений, начинающихся с «-»)
 
@@ -49,7 +61,9 @@ constexpr std::string_view usage = R"(Использование:
   quadratic-cli 'x^2-9x+7=0'
   quadratic-cli -p 2 'x^2-9x+7=0' '2x^2-8=0'
   quadratic-cli -p 3 -- -x^2+4=0
+  quadratic-cli --steps -p 2 'x^2-9x+7=0'
   printf '2\tx^2-9x+7=0\n' | quadratic-cli --check
+  printf '2\tx^2-9x+7=0\n' | quadratic-cli --json
 
 Коды выхода: 0 — все уравнения решены; 1 — запись не принята или ошибка
 вычислений; 2 — неверные параметры, строка ввода или ошибка ввода-вывода.
@@ -166,7 +180,65 @@ void WriteCheckLine(Output& out, const Outcome& outcome)
     out.endLine();
 }
 
-int RunCheck(Output& out)
+// The steps of an accepted equation, at the precision and with the separator of its lines.
+SolutionSteps StepsOf(
+    std::string_view utf8, const Outcome& outcome, int precision, std::string_view separator)
+{
+    std::string buffer;
+    return SolveSteps(
+        EquationTextFromUtf8(utf8, buffer), outcome.coefficients, precision, separator);
+}
+
+nlohmann::ordered_json JsonStrings(const std::vector<std::string>& strings)
+{
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const std::string& text : strings)
+        array.push_back(text);
+    return array;
+}
+
+// One line of --json: what --check writes, and the exact steps, as one JSON object. A text
+// that is no UTF-8 still gets its line, with U+FFFD for the bad bytes.
+void WriteJsonLine(Output& out, std::string_view text, int precision, const Outcome& outcome)
+{
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (const auto& line : outcome.lines)
+        lines.push_back(line ? nlohmann::ordered_json(*line) : nlohmann::ordered_json());
+    nlohmann::ordered_json steps;
+    if (outcome.accepted) {
+        const SolutionSteps solution = StepsOf(text, outcome, precision, ".");
+        steps = {
+            { "case", SolutionCaseName(solution.solutionCase) },
+            { "exact", { { "a", solution.a }, { "b", solution.b }, { "c", solution.c } } },
+            { "discriminant",
+                solution.discriminant ? nlohmann::ordered_json(*solution.discriminant)
+                                      : nlohmann::ordered_json() },
+            { "roots", JsonStrings(solution.roots) },
+            { "complex_roots", JsonStrings(solution.complexRoots) },
+            { "text", JsonStrings(solution.lines) },
+            { "differs", solution.differs },
+        };
+    }
+    const nlohmann::ordered_json object = {
+        { "text", text },
+        { "precision", precision },
+        { "accepted", outcome.accepted },
+        { "a", outcome.coefficients.a },
+        { "b", outcome.coefficients.b },
+        { "c", outcome.coefficients.c },
+        { "lines", lines },
+        { "error",
+            outcome.error.empty() ? nlohmann::ordered_json()
+                                  : nlohmann::ordered_json(outcome.error) },
+        { "steps", steps },
+    };
+    out << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    out.endLine();
+}
+
+// Reads P<TAB>TEXT cases from standard input and answers each with
+// write(text, precision, outcome): --check and --json.
+template <typename Write> int RunCases(Output& out, Write write)
 {
     LineReader input(STDIN_FILENO);
     Outcome outcome;
@@ -180,8 +252,9 @@ int RunCheck(Output& out)
                           << ": ожидается «P<TAB>уравнение», где P — число от 0 до 6\n";
             return 2;
         }
-        Solve(line->substr(tab + 1), *precision, ".", outcome);
-        WriteCheckLine(out, outcome);
+        const std::string_view text = line->substr(tab + 1);
+        Solve(text, *precision, ".", outcome);
+        write(text, *precision, outcome);
     }
     if (input.failed()) {
         Complain(out) << "не удалось прочитать стандартный ввод\n";
@@ -190,16 +263,33 @@ int RunCheck(Output& out)
     return 0;
 }
 
-int RunEquations(Output& out, const std::vector<std::string_view>& equations, int precision)
+// With several equations each answer is a block that starts with the equation, the blocks
+// separated by an empty line; one equation prints its lines alone.
+int RunEquations(
+    Output& out, const std::vector<std::string_view>& equations, int precision, bool withSteps)
 {
     const std::string separator = LocaleSeparator();
+    const bool blocks = equations.size() > 1;
     Outcome outcome;
     int status = 0;
-    for (const std::string_view equation : equations) {
+    for (std::size_t i = 0; i < equations.size(); ++i) {
+        const std::string_view equation = equations[i];
+        if (blocks) {
+            if (i > 0)
+                out.endLine();
+            out << equation;
+            out.endLine();
+        }
         Solve(equation, precision, separator, outcome);
         for (const auto& text : outcome.lines) {
             if (text) {
                 out << *text;
+                out.endLine();
+            }
+        }
+        if (withSteps && outcome.accepted) {
+            for (const std::string& line : StepsOf(equation, outcome, precision, separator).lines) {
+                out << line;
                 out.endLine();
             }
         }
@@ -226,6 +316,8 @@ int Run(Output& out, const std::vector<std::string_view>& arguments)
     std::vector<std::string_view> equations;
     int precision = 0;
     bool check = false;
+    bool json = false;
+    bool withSteps = false;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -238,6 +330,10 @@ int Run(Output& out, const std::vector<std::string_view>& arguments)
             return 0;
         } else if (argument == "--check") {
             check = true;
+        } else if (argument == "--json") {
+            json = true;
+        } else if (argument == "--steps") {
+            withSteps = true;
         } else if (argument.starts_with("-p")) {
             std::string_view value = argument.substr(2);
             if (value.empty()) {
@@ -259,14 +355,26 @@ int Run(Output& out, const std::vector<std::string_view>& arguments)
             equations.push_back(argument);
         }
     }
-    if (check) {
+    if (check || json) {
+        const std::string mode = check ? "--check" : "--json";
+        if (check && json)
+            return UsageError(out, "--check и --json не задаются вместе");
+        if (withSteps)
+            return UsageError(out, "--steps задаётся только с уравнениями в командной строке");
         if (!equations.empty())
-            return UsageError(out, "--check читает уравнения только со стандартного ввода");
-        return RunCheck(out);
+            return UsageError(out, mode + " читает уравнения только со стандартного ввода");
+        if (json)
+            return RunCases(
+                out, [&out](std::string_view text, int precision, const Outcome& outcome) {
+                    WriteJsonLine(out, text, precision, outcome);
+                });
+        return RunCases(out, [&out](std::string_view, int, const Outcome& outcome) {
+            WriteCheckLine(out, outcome);
+        });
     }
     if (equations.empty())
         return UsageError(out, "не задано ни одного уравнения");
-    return RunEquations(out, equations, precision);
+    return RunEquations(out, equations, precision, withSteps);
 }
 
 } // namespace

@@ -1,19 +1,24 @@
 // quadratic-cli is tested through its built binary, as scripts use it.
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -89,19 +94,27 @@ TEST(CheckMode, RefusesLinesWithoutAPrecision)
 
 TEST(EquationMode, PrintsTheLinesTheWindowShows)
 {
-    const CliRun run = RunCli("-p 2 'x^2-9x+7=0' -- -x^2+4=0 0x^2+5x+6=0");
+    EXPECT_EQ(RunCli("-p 2 'x^2-9x+7=0'").out, "Полное квадратное уравнение\nx1=8.14\nx2=0.86\n");
+    EXPECT_EQ(RunCli("-p6 '-x^2+3x-2=0'").out, "Полное квадратное уравнение\nx1=1\nx2=2\n");
+    EXPECT_EQ(RunCli("0x^2+5x+6=0").out, "");
+}
+
+TEST(EquationMode, PrintsSeveralAnswersInBlocksHeadedByTheirEquations)
+{
+    const CliRun run = RunCli("-p 2 'x^2-9x+7=0' -- -x^2+4=0 0x^2+5x+6=0 'x^2+1=0'");
     EXPECT_EQ(run.out,
-        "Полное квадратное уравнение\nx1=8.14\nx2=0.86\n"
-        "Неполное квадратное уравнение\nx1=2\nx2=-2\n");
+        "x^2-9x+7=0\nПолное квадратное уравнение\nx1=8.14\nx2=0.86\n"
+        "\n-x^2+4=0\nНеполное квадратное уравнение\nx1=2\nx2=-2\n"
+        "\n0x^2+5x+6=0\n"
+        "\nx^2+1=0\nНеполное квадратное уравнение\nНет корней\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(RunCli("-p6 '-x^2+3x-2=0'").out, "Полное квадратное уравнение\nx1=1\nx2=2\n");
 }
 
 TEST(EquationMode, ReportsRefusedTextsAndErrors)
 {
     CliRun run = RunCli("'x^2-9x+7=' 'x^2-1=0'");
-    EXPECT_EQ(run.out, "Неполное квадратное уравнение\nx1=1\nx2=-1\n");
+    EXPECT_EQ(run.out, "x^2-9x+7=\n\nx^2-1=0\nНеполное квадратное уравнение\nx1=1\nx2=-1\n");
     EXPECT_NE(run.err.find("не принята"), std::string::npos) << run.err;
     EXPECT_EQ(run.status, 1);
 
@@ -113,8 +126,9 @@ TEST(EquationMode, ReportsRefusedTextsAndErrors)
 
 TEST(EquationMode, RefusesBadOptions)
 {
-    for (const char* arguments :
-        { "-p 7 'x^2-1=0'", "-p -1 'x^2-1=0'", "-p", "--frobnicate", "", "--check 'x^2-1=0'" }) {
+    for (const char* arguments : { "-p 7 'x^2-1=0'", "-p -1 'x^2-1=0'", "-p", "--frobnicate", "",
+             "--check 'x^2-1=0'", "--json 'x^2-1=0'", "--json --check", "--steps --check",
+             "--steps --json", "--steps" }) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_NE(run.err.find("quadratic-cli --help"), std::string::npos) << arguments;
@@ -253,6 +267,177 @@ TEST(CheckOutput, IsWrittenInBlocksToAPipe)
         std::string(firstAnswer) + std::string(secondAnswer) + "quadratic-cli: строка 3: "))
         << output;
     ::close(pipeEnds[0]);
+}
+
+TEST(StepsMode, PrintsTheStepsAfterTheResultLines)
+{
+    const CliRun run = RunCli("--steps -p 2 'x^2-72=0'");
+    EXPECT_EQ(run.out,
+        "Неполное квадратное уравнение\nx1=8.49\nx2=-8.49\n"
+        "a = 1, b = 0, c = −72\n"
+        "Неполное квадратное уравнение: b = 0\n"
+        "ax² + c = 0 → x² = −c/a = 72\n"
+        "x₁,₂ = ±√(−c/a) = ±6√2\n"
+        "x₁ = √(−c/a) = 6√2 ≈ 8.49\n"
+        "x₂ = −√(−c/a) = −6√2 ≈ −8.49\n"
+        "Проверка по теореме Виета: x₁ + x₂ = −b/a = 0, x₁·x₂ = c/a = −72\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
+{
+    const CliRun run
+        = RunCli("--steps 'x^2-9x+7=' 'x^2+0,2x+0,01=0' 'x^2-10000000000000000000x=0'");
+    std::istringstream lines(run.out);
+    std::vector<std::string> blocks(1);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty())
+            blocks.emplace_back();
+        else
+            blocks.back() += line + "\n";
+    }
+    ASSERT_EQ(blocks.size(), 3u) << run.out;
+    // A refused text has no steps; its block is the equation alone.
+    EXPECT_EQ(blocks[0], "x^2-9x+7=\n");
+    EXPECT_TRUE(blocks[1].starts_with("x^2+0,2x+0,01=0\nПолное квадратное уравнение\nx1=0\nx2=0\n"
+                                      "a = 1, b = 0.2, c = 0.01\n"))
+        << blocks[1];
+    EXPECT_NE(blocks[1].find("а точный расчёт даёт «Полное квадратное уравнение; Два одинаковых "
+                             "корня; x=0»\n"),
+        std::string::npos)
+        << blocks[1];
+    // The steps come even where the window's Solve fails, and say so.
+    EXPECT_TRUE(blocks[2].starts_with(
+        "x^2-10000000000000000000x=0\nНеполное квадратное уравнение\nx1=0\na = 1,"))
+        << blocks[2];
+    EXPECT_TRUE(blocks[2].ends_with("«Invalid floating point operation»\n")) << blocks[2];
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(StepsMode, WritesTheLocalesDecimalSeparator)
+{
+    if (!std::filesystem::exists(TEST_LOCALE_DIR "/ru_RU.UTF-8"))
+        GTEST_SKIP() << "no Russian locale could be built";
+    const CliRun run = RunCli(
+        "--steps -p 2 'x^2-2,5x+1=0'", "", "LOCPATH='" TEST_LOCALE_DIR "' LC_ALL=ru_RU.UTF-8");
+    EXPECT_NE(
+        run.out.find("\nD = b² − 4ac = (−2,5)² − 4·1·1 = 6,25 − 4 = 2,25\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nx₂ = (−b − √D)/(2a) = 1/2 = 0,5\n"), std::string::npos) << run.out;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
+{
+    const std::string input = "2\tx^2-9x+7=0\n"
+                              "0\tx^2-9x+7=\n"
+                              "0\tx^2-10000000000000000000x=0\n"
+                              "0\tx^2-1e400x+1=0\n"
+                              "3\t-0x^2+1=0\n"
+                              "6\t0,1x^2-0,0000000000000000000000000000000000000000000001x=0\n"
+                              "1\t4,9E-324x^2+1,7976931348623157E308x-0,1=0\n"
+                              "0\tх^2-1=0\n"; // a Cyrillic "х"
+    const CliRun json = RunCli("--json", input);
+    const CliRun check = RunCli("--check", input);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::vector<std::string> cases = Split(input, '\n');
+    const std::vector<std::string> objects = Split(json.out, '\n');
+    const std::vector<std::string> checked = Split(check.out, '\n');
+    ASSERT_EQ(objects.size(), cases.size()) << json.out;
+    for (std::size_t i = 0; i + 1 < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i]);
+        const nlohmann::json object = nlohmann::json::parse(objects[i]);
+        const std::vector<std::string> fields = Split(checked[i], '\t');
+        ASSERT_EQ(fields.size(), 8u);
+        EXPECT_EQ(object.at("text"), Split(cases[i], '\t')[1]);
+        EXPECT_EQ(object.at("precision"), std::stoi(cases[i]));
+        EXPECT_EQ(object.at("accepted"), fields[0] == "accepted");
+        // The coefficients read back to the very doubles that --check writes in hex.
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double expected = std::strtod(fields[1 + k].c_str(), nullptr);
+            const double actual = object.at(std::string(1, "abc"[k])).get<double>();
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+                << "abc"[k] << " " << fields[1 + k];
+        }
+        ASSERT_TRUE(object.at("lines").is_array());
+        ASSERT_EQ(object.at("lines").size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (fields[4 + k] == "-")
+                EXPECT_TRUE(object.at("lines")[k].is_null());
+            else
+                EXPECT_EQ(object.at("lines")[k], fields[4 + k]);
+        }
+        if (fields[7].empty())
+            EXPECT_TRUE(object.at("error").is_null());
+        else
+            EXPECT_EQ(object.at("error"), fields[7]);
+
+        const nlohmann::json& steps = object.at("steps");
+        if (fields[0] != "accepted") {
+            EXPECT_TRUE(steps.is_null());
+            continue;
+        }
+        ASSERT_TRUE(steps.is_object());
+        for (const char* key :
+            { "case", "exact", "discriminant", "roots", "complex_roots", "text", "differs" })
+            EXPECT_TRUE(steps.contains(key)) << key;
+        EXPECT_EQ(steps.size(), 7u);
+        EXPECT_TRUE(steps.at("case").is_string());
+        EXPECT_EQ(steps.at("exact").size(), 3u);
+        for (const char* key : { "a", "b", "c" })
+            EXPECT_TRUE(steps.at("exact").at(key).is_string()) << key;
+        EXPECT_TRUE(steps.at("discriminant").is_string() || steps.at("discriminant").is_null());
+        for (const char* key : { "roots", "complex_roots", "text" }) {
+            ASSERT_TRUE(steps.at(key).is_array()) << key;
+            for (const auto& item : steps.at(key))
+                EXPECT_TRUE(item.is_string()) << key;
+        }
+        EXPECT_TRUE(steps.at("differs").is_boolean());
+        EXPECT_EQ(object.size(), 9u);
+    }
+
+    const nlohmann::json full = nlohmann::json::parse(objects[0]);
+    EXPECT_EQ(full.at("steps").at("case"), "full");
+    EXPECT_EQ(full.at("steps").at("exact"), nlohmann::json::parse(R"({"a":"1","b":"-9","c":"7"})"));
+    EXPECT_EQ(full.at("steps").at("discriminant"), "53");
+    EXPECT_EQ(full.at("steps").at("roots"),
+        nlohmann::json::parse(R"(["(9+sqrt(53))/2","(9-sqrt(53))/2"])"));
+    EXPECT_EQ(full.at("steps").at("complex_roots"), nlohmann::json::array());
+    EXPECT_EQ(full.at("steps").at("text")[6], "x₁ = (−b + √D)/(2a) = (9 + √53)/2 ≈ 8.14");
+    EXPECT_EQ(full.at("steps").at("differs"), false);
+    // The typed decimals, not the stored doubles.
+    const nlohmann::json tenth = nlohmann::json::parse(objects[5]);
+    EXPECT_EQ(tenth.at("steps").at("exact").at("a"), "1/10");
+    EXPECT_EQ(tenth.at("steps").at("case"), "incomplete-c0");
+}
+
+TEST(JsonMode, RefusesAMalformedLineAsCheckDoes)
+{
+    const CliRun run = RunCli("--json", "2\tx^2-9x+7=0\nx^2-1=0\n0\tx^2-1=0\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Split(run.out, '\n').size(), 2u) << run.out;
+    EXPECT_NE(run.err.find("строка 2"), std::string::npos) << run.err;
+}
+
+TEST(JsonMode, WritesValidJsonForTextThatIsNoUtf8)
+{
+    const CliRun run = RunCli("--json", "0\t\xff\xfex^2-1=0\n0\tx^2-1=0\xc3\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> objects = Split(run.out, '\n');
+    ASSERT_EQ(objects.size(), 3u) << run.out;
+    EXPECT_EQ(nlohmann::json::parse(objects[0]).at("text"), "\uFFFD\uFFFDx^2-1=0");
+    EXPECT_EQ(nlohmann::json::parse(objects[1]).at("accepted"), false);
 }
 
 } // namespace
