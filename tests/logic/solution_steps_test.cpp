@@ -221,7 +221,7 @@ TEST(SolutionSteps, FindsTheExactDiscriminantAndRoots)
 }
 
 // Every root of every equation with small coefficients, read back in the algebra notation,
-// solves the equation, and the graph gets the real ones.
+// solves the equation, and the graph gets the real ones; the window agrees throughout.
 TEST(SolutionSteps, RootsSolveTheEquation)
 {
     const char* numbers[] = { "0", "1", "2", "3", "7", "0,5", "1,25" };
@@ -233,6 +233,9 @@ TEST(SolutionSteps, RootsSolveTheEquation)
                         + signs[1] + cText + "=0";
                     SCOPED_TRACE(text);
                     const SolutionSteps steps = SolveSteps(text, 3, ",");
+                    // These coefficients and roots are exact or irrational in doubles too, so
+                    // the window's lines are the exact ones, in every case.
+                    EXPECT_FALSE(steps.differs);
                     const AlgebraReader::Value a = AlgebraReader::Read(steps.a);
                     const AlgebraReader::Value b = AlgebraReader::Read(steps.b);
                     const AlgebraReader::Value c = AlgebraReader::Read(steps.c);
