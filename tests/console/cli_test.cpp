@@ -358,6 +358,7 @@ TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
     for (std::size_t i = 0; i + 1 < cases.size(); ++i) {
         SCOPED_TRACE(cases[i]);
         const nlohmann::json object = nlohmann::json::parse(objects[i]);
+        EXPECT_EQ(object.size(), 9u);
         const std::vector<std::string> fields = Split(checked[i], '\t');
         ASSERT_EQ(fields.size(), 8u);
         EXPECT_EQ(object.at("text"), Split(cases[i], '\t')[1]);
@@ -404,7 +405,6 @@ TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
                 EXPECT_TRUE(item.is_string()) << key;
         }
         EXPECT_TRUE(steps.at("differs").is_boolean());
-        EXPECT_EQ(object.size(), 9u);
     }
 
     const nlohmann::json full = nlohmann::json::parse(objects[0]);
