@@ -12,8 +12,6 @@
 
 namespace quadratic {
 
-using namespace Qt::StringLiterals;
-
 TEdit::TEdit(const QString& text, QWidget* parent)
     : QLineEdit(text, parent)
 {
@@ -116,10 +114,13 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(u"edit-paste"_s)) {
-        disconnect(paste, &QAction::triggered, this, &QLineEdit::paste);
-        connect(
-            paste, &QAction::triggered, this, [this] { pasteFirstLine(QClipboard::Clipboard); });
+    // The menu's Paste item is the one connected to the box's own paste, which Qt 6.4 connects
+    // by the slot's name.
+    for (QAction* item : menu->actions()) {
+        if (disconnect(item, &QAction::triggered, this, &QLineEdit::paste)
+            || disconnect(item, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(
+                item, &QAction::triggered, this, [this] { pasteFirstLine(QClipboard::Clipboard); });
     }
     menu->popup(event->globalPos());
 }
