@@ -135,8 +135,8 @@ void WidgetsTests::memoClicksWithLeftButtonInside_data()
     QTest::addColumn<int>("clicks");
     const int left = Qt::LeftButton;
     QTest::newRow("on the text") << QPoint(60, 40) << QPoint(60, 40) << left << 1;
-    QTest::newRow("on the frame") << QPoint(0, 0) << QPoint(0, 0) << left << 1;
-    QTest::newRow("from the frame onto the text") << QPoint(0, 0) << QPoint(60, 40) << left << 1;
+    QTest::newRow("on the frame") << QPoint(10, 10) << QPoint(10, 10) << left << 1;
+    QTest::newRow("from the frame onto the text") << QPoint(10, 10) << QPoint(60, 40) << left << 1;
     QTest::newRow("released outside") << QPoint(60, 40) << QPoint(60, 140) << left << 0;
     QTest::newRow("right button") << QPoint(60, 40) << QPoint(60, 40) << int(Qt::RightButton) << 0;
 }
@@ -150,10 +150,10 @@ void WidgetsTests::memoClicksWithLeftButtonInside()
     QWidget window;
     window.resize(200, 200);
     auto* memo = new TMemo(u"Справка\nвторая строка"_s, &window);
-    memo->setGeometry(0, 0, 200, 100);
+    memo->setGeometry(10, 10, 180, 90);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.childAt(0, 0), memo);
+    QCOMPARE(window.childAt(10, 10), memo);
     QCOMPARE(window.childAt(60, 40), memo->viewport());
 
     QSignalSpy clicked(memo, &TMemo::clicked);
@@ -201,7 +201,7 @@ void WidgetsTests::memoTabMovesFocusOut()
 
     // Everything else still edits the text.
     memo->setFocus();
-    QTest::keyClicks(window.windowHandle(), u"!"_s);
+    QTest::keyClick(window.windowHandle(), '!');
     QTest::keyClick(window.windowHandle(), Qt::Key_Return);
     QCOMPARE(memo->toPlainText(), u"Справка!\n"_s);
 }
