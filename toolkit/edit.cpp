@@ -1,5 +1,6 @@
 #include "edit.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -62,7 +63,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     if (altCommand || !accepts(typed))
         return;
     if (event->matches(QKeySequence::Paste)) {
-        pasteFirstLine(QClipboard::Clipboard);
+        pasteFirstLine();
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -119,16 +120,15 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     for (QAction* item : menu->actions()) {
         if (disconnect(item, &QAction::triggered, this, &QLineEdit::paste)
             || disconnect(item, SIGNAL(triggered()), this, SLOT(paste())))
-            connect(
-                item, &QAction::triggered, this, [this] { pasteFirstLine(QClipboard::Clipboard); });
+            connect(item, &QAction::triggered, this, [this] { pasteFirstLine(); });
     }
     menu->popup(event->globalPos());
 }
 
-void TEdit::pasteFirstLine(QClipboard::Mode mode)
+void TEdit::pasteFirstLine()
 {
     // A one-line box takes the text up to the first line break, as a line break ends its line.
-    const QString text = QGuiApplication::clipboard()->text(mode);
+    const QString text = QGuiApplication::clipboard()->text();
     const auto lineBreak = std::find_if(
         text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
     insert(text.first(lineBreak - text.cbegin()));

@@ -4,7 +4,6 @@
 // every key released in it. A paste keeps the clipboard's text up to its first line break, and
 // the box holds text of any length.
 
-#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -49,7 +48,7 @@ protected:
 
 private:
     bool accepts(const QString& characters) const;
-    void pasteFirstLine(QClipboard::Mode mode);
+    void pasteFirstLine();
 
     KeyFilter m_keyFilter;
     // The last key the box heard of is Alt, pressed and not yet released.
