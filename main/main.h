@@ -6,21 +6,23 @@
 #include "equation_reader.h"
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <string>
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
 class QRegion;
 
 namespace quadratic {
 
 class TBitmap;
+class TClientArea;
+class TEdit;
+class TMemo;
 class TSpinEdit;
 class TStaticText;
 
@@ -34,11 +36,11 @@ public:
     ~TForm1() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    TStaticText* createResultLine(int number, QPoint position, int fontSize);
     void createActions();
     void createMenus();
 
@@ -52,19 +54,18 @@ private:
     void N5Click();
     void Memo1Click();
 
-    bool filterEquationKey(QKeyEvent* event);
-    void filterEquationCommit(QInputMethodEvent* event);
     void fitMemo1();
+    void hideResultLines();
+    void clearResultLines();
 
-    QWidget* ClientArea;
-    QLineEdit* EditUravn;
+    TClientArea* m_clientArea;
+    TEdit* EditUravn;
     QPushButton* butStart;
-    TStaticText* StaticText1;
-    TStaticText* StaticText2;
-    TStaticText* StaticText3;
+    // Lines 1 to 3, StaticText1, StaticText2 and StaticText3.
+    std::array<TStaticText*, 3> m_resultLines;
     TSpinEdit* SpinEdit1;
     QLabel* StaticText4;
-    QPlainTextEdit* Memo1;
+    TMemo* Memo1;
     QMenuBar* MainMenu1;
     QMenu* N1;
     QAction* N2;
@@ -77,11 +78,9 @@ private:
     std::unique_ptr<TBitmap> BackgroundPicture;
     bool HelpShown = false;
     // Set once the picture has loaded: the help panel then covers the whole client area.
-    bool Memo1FillsClientArea = false;
+    bool m_memo1FillsClientArea = false;
     // The separator of the result lines, from the user's regional settings (UTF-8).
-    std::string DecimalSeparator;
-    // A left press in the help panel, waiting for its release to make a click.
-    bool Memo1Pressed = false;
+    std::string m_decimalSeparator;
 };
 
-}
+} // namespace quadratic

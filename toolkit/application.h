@@ -64,10 +64,13 @@ private:
 
 // A slot that runs `handler` of `receiver` through the application's dispatch, for connecting
 // signals to the program's handlers: connect(button, &QPushButton::clicked, this,
-// Dispatched(this, &TForm1::butStartClick)).
-template <typename Receiver> auto Dispatched(Receiver* receiver, void (Receiver::*handler)())
+// Dispatched(this, &TForm1::butStartClick)). The signal's arguments are passed on.
+template <typename Receiver, typename... Arguments>
+auto Dispatched(Receiver* receiver, void (Receiver::*handler)(Arguments...))
 {
-    return [receiver, handler] { TApplication::Dispatch([&] { (receiver->*handler)(); }); };
+    return [receiver, handler](Arguments... arguments) {
+        TApplication::Dispatch([&] { (receiver->*handler)(arguments...); });
+    };
 }
 
-}
+} // namespace quadratic

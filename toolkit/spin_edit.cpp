@@ -1,5 +1,6 @@
 #include "spin_edit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
@@ -82,8 +83,11 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
+    const Qt::FocusReason reason = event->reason();
+    const bool toAnotherControl = reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason
+        && reason != Qt::ActiveWindowFocusReason;
     const int current = value();
-    if (current < m_minimum || current > m_maximum)
+    if (toAnotherControl && (current < m_minimum || current > m_maximum))
         setText(textInRange(current));
     QAbstractSpinBox::focusOutEvent(event);
 }
@@ -99,4 +103,4 @@ void TSpinEdit::setText(const QString& text)
         lineEdit()->setText(text);
 }
 
-}
+} // namespace quadratic

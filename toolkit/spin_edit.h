@@ -39,8 +39,9 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
-    // A value outside the range becomes the nearer limit, before the widget that took the
-    // focus handles the click that took it.
+    // When the focus moves to another control, a value outside the range becomes the nearer
+    // limit, before that control handles the click that took the focus. A menu that opens or
+    // takes the keyboard, or another window that becomes active, leaves the text as it is.
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -51,4 +52,4 @@ private:
     int m_maximum;
 };
 
-}
+} // namespace quadratic

@@ -2,6 +2,12 @@
 add_library(quadratic_toolkit STATIC
     application.cpp
     application.h
+    client_area.cpp
+    client_area.h
+    edit.cpp
+    edit.h
+    memo.cpp
+    memo.h
     regional_settings.cpp
     regional_settings.h
     spin_edit.cpp

@@ -63,6 +63,8 @@ private slots:
     void tabOrderFollowsTheLayout();
     void isReadableByAssistiveTechnology();
     void typingTheFinalZeroEnablesSolve();
+    void keyboardActivatesFocusedSolve_data();
+    void keyboardActivatesFocusedSolve();
     void solves_data();
     void solves();
     void separatorFollowsLocaleChange();
@@ -74,6 +76,8 @@ private slots:
     void editingKeysKeepTheirEffect_data();
     void editingKeysKeepTheirEffect();
     void contextMenuPasteIsReadAtNextKeyRelease();
+    void pastedEquationIsReadUpToItsLineBreak_data();
+    void pastedEquationIsReadUpToItsLineBreak();
     void precisionStepsWithinLimits();
     void precisionOutOfRangeIsClampedBeforeSolve();
     void emptiedPrecisionCountsAsZero();
@@ -272,6 +276,29 @@ void WindowTests::typingTheFinalZeroEnablesSolve()
     QCOMPARE(resultsVisible(), QList<bool>({ false, false, false }));
 }
 
+void WindowTests::keyboardActivatesFocusedSolve_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void WindowTests::keyboardActivatesFocusedSolve()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    type(example);
+    setPrecision(u"2"_s);
+    this->key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), solveButton());
+    this->key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(results(), QStringList({ full, u"x1=8.14"_s, u"x2=0.86"_s }));
+    QCOMPARE(resultsVisible(), QList<bool>({ true, true, true }));
+    QCOMPARE(QApplication::focusWidget(), solveButton());
+}
+
 void WindowTests::solves_data()
 {
     QTest::addColumn<QByteArray>("locale");
@@ -336,6 +363,8 @@ void WindowTests::everyKeyReleaseHidesResultsAndRereads_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("arrow") << u"EditUravn"_s << int(Qt::Key_Left) << 0 << sample;
     QTest::newRow("Shift alone") << u"EditUravn"_s << int(Qt::Key_Shift) << 0 << sample;
+    // Its release hands the keyboard to the menu bar, which may keep it.
+    QTest::newRow("Alt alone") << u"EditUravn"_s << int(Qt::Key_Alt) << 0 << sample;
     QTest::newRow("refused character") << u"EditUravn"_s << int(Qt::Key_Period) << 0 << sample;
     QTest::newRow("Backspace") << u"EditUravn"_s << int(Qt::Key_Backspace) << 0 << u"x^2-9x+7"_s;
     QTest::newRow("Tab into the box") << u"SpinEdit1"_s << int(Qt::Key_Tab) << 0 << sample;
@@ -408,6 +437,10 @@ void WindowTests::controlCharactersLeaveTextAlone_data()
     QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
     QTest::newRow("Alt+a") << int(Qt::Key_A) << int(Qt::AltModifier);
+    // Characters the box would take, typed with Alt held: commands, not typing.
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier);
+    QTest::newRow("Alt+x") << int(Qt::Key_X) << int(Qt::AltModifier);
+    QTest::newRow("Alt+minus") << int(Qt::Key_Minus) << int(Qt::AltModifier);
 }
 
 void WindowTests::controlCharactersLeaveTextAlone()
@@ -494,6 +527,35 @@ void WindowTests::contextMenuPasteIsReadAtNextKeyRelease()
     key(Qt::Key_End);
     QVERIFY(!solveButton()->isEnabled());
     QCOMPARE(resultsVisible(), QList<bool>({ false, false, false }));
+}
+
+void WindowTests::pastedEquationIsReadUpToItsLineBreak_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList minusOne = { incomplete, u"x1=1"_s, u"x2=-1"_s };
+    QTest::newRow("line feed") << u"x^2-1=0\n"_s << u"x^2-1=0"_s << minusOne;
+    QTest::newRow("carriage return and line feed")
+        << u"x^2-4=0\r\n"_s << u"x^2-4=0"_s << QStringList({ incomplete, u"x1=2"_s, u"x2=-2"_s });
+    QTest::newRow("second line") << u"x^2-9=0\nsecond line"_s << u"x^2-9=0"_s
+                                 << QStringList({ incomplete, u"x1=3"_s, u"x2=-3"_s });
+    // Read whole, far beyond the 32,767 characters a line box keeps by default.
+    const QString longEquation = u"x^2-"_s + QString(40000, u'0') + u"1=0"_s;
+    QTest::newRow("40,007 characters") << longEquation << longEquation << minusOne;
+}
+
+void WindowTests::pastedEquationIsReadUpToItsLineBreak()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QGuiApplication::clipboard()->setText(clipboard);
+    key(Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(edit()->text(), text);
+    QVERIFY(solveButton()->isEnabled());
+    solve();
+    QCOMPARE(results(), lines);
 }
 
 void WindowTests::precisionStepsWithinLimits()
@@ -662,6 +724,12 @@ void WindowTests::helpPanelKeepsUserEdits()
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), memo());
     type(u"Z"_s);
+    // Tab and Shift+Tab leave the panel as they leave every other control.
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), edit());
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), memo());
+    QCOMPARE(memo()->toPlainText(), u"Z"_s + helpText);
     QTest::mouseClick(memo()->viewport(), Qt::LeftButton);
     QVERIFY(!memo()->isVisible());
 

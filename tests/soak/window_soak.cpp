@@ -624,6 +624,12 @@ void WindowSoak::nextAction()
                     m_source.chance(50) ? Qt::ShiftModifier : Qt::NoModifier));
             } },
         { 20, [&] { typeKey(Key(Qt::Key_Shift)); } },
+        // Alt with a character is a command and types nothing into the equation box.
+        { 20,
+            [&] {
+                const QChar character = m_source.pick(equationKeys);
+                typeKey({ character.toUpper().unicode(), Qt::AltModifier, character });
+            } },
         { 20, [&] { typeKey(Character(u' ')); } },
         { 50, [&] { paste(m_source.clipboardText()); } },
         { 50,
@@ -767,14 +773,20 @@ void WindowSoak::keystroke(const Keystroke& keystroke)
         press(Qt::Key_Control, held, {});
         held |= Qt::ControlModifier;
     }
+    if (keystroke.modifiers & Qt::AltModifier) {
+        press(Qt::Key_Alt, held, {});
+        held |= Qt::AltModifier;
+    }
     QWidget* focus = QApplication::focusWidget();
     const BoxState box = boxState();
     const QString precision = spin()->text();
     if (focus == spin()
-        && (keystroke.edit != BoxEdit::None || keystroke.modifiers & Qt::ControlModifier))
+        && (keystroke.edit != BoxEdit::None
+            || keystroke.modifiers & (Qt::ControlModifier | Qt::AltModifier)))
         m_precisionEdited = true;
-    if (focus == solveButton() && solveButton()->isEnabled() && keystroke.key == Qt::Key_Space
-        && !keystroke.modifiers)
+    const bool activates = (keystroke.key == Qt::Key_Space && !keystroke.modifiers)
+        || keystroke.key == Qt::Key_Return || keystroke.key == Qt::Key_Enter;
+    if (focus == solveButton() && solveButton()->isEnabled() && activates)
         m_solveAimed = true;
 
     press(keystroke.key, held, keystroke.text);
@@ -784,8 +796,10 @@ void WindowSoak::keystroke(const Keystroke& keystroke)
         verifySpinKey(keystroke, precision);
     release(keystroke.key, held, keystroke.text);
 
+    if (keystroke.modifiers & Qt::AltModifier)
+        release(Qt::Key_Alt, held, {});
     if (keystroke.modifiers & Qt::ControlModifier)
-        release(Qt::Key_Control, held, {});
+        release(Qt::Key_Control, held & (Qt::ShiftModifier | Qt::ControlModifier), {});
     if (keystroke.modifiers & Qt::ShiftModifier)
         release(Qt::Key_Shift, held & Qt::ShiftModifier, {});
 }
@@ -829,9 +843,14 @@ void WindowSoak::verifyBoxEdit(const Keystroke& keystroke, const BoxState& befor
         QCOMPARE(
             text, equationKeys.contains(keystroke.text) ? replaced(keystroke.text) : before.text);
         break;
-    case BoxEdit::Paste:
-        QCOMPARE(text, replaced(QGuiApplication::clipboard()->text()));
+    case BoxEdit::Paste: {
+        // The box takes the clipboard's text up to its first line break.
+        const QString clipboard = QGuiApplication::clipboard()->text();
+        const auto lineBreak = std::find_if(
+            clipboard.cbegin(), clipboard.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+        QCOMPARE(text, replaced(clipboard.first(lineBreak - clipboard.cbegin())));
         break;
+    }
     case BoxEdit::Cut:
         QCOMPARE(text, replaced({}));
         break;

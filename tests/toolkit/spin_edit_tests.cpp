@@ -1,6 +1,8 @@
 #include "spin_edit.h"
 
 #include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
@@ -27,6 +29,8 @@ private slots:
     void stepsFromTheArrowButtons();
     void bringsValueIntoRangeBeforeTheClickThatTookFocus_data();
     void bringsValueIntoRangeBeforeTheClickThatTookFocus();
+    void keepsValueOutOfRangeWhileFocusIsOutsideTheWindowsControls_data();
+    void keepsValueOutOfRangeWhileFocusIsOutsideTheWindowsControls();
     void announcesItselfAsSpinButton();
 
 private:
@@ -193,6 +197,70 @@ void SpinEditTests::bringsValueIntoRangeBeforeTheClickThatTookFocus()
     QVERIFY(m_button->hasFocus());
     QCOMPARE(textAtClick, result);
     QCOMPARE(changed.count(), changes);
+}
+
+// Where the keyboard goes without reaching another control of the window.
+enum class Away { MenuOpened, MenuBarByAlt, OtherWindow };
+Q_DECLARE_METATYPE(Away)
+
+void SpinEditTests::keepsValueOutOfRangeWhileFocusIsOutsideTheWindowsControls_data()
+{
+    QTest::addColumn<Away>("away");
+    QTest::newRow("menu opened") << Away::MenuOpened;
+    QTest::newRow("menu bar taking the keyboard at Alt") << Away::MenuBarByAlt;
+    QTest::newRow("another window active") << Away::OtherWindow;
+}
+
+void SpinEditTests::keepsValueOutOfRangeWhileFocusIsOutsideTheWindowsControls()
+{
+    QFETCH(Away, away);
+    auto* bar = new QMenuBar;
+    QMenu* menu = bar->addMenu(u"Справка"_s);
+    menu->addAction(u"Как решать"_s);
+    m_window->layout()->setMenuBar(bar);
+    QTRY_VERIFY(bar->isVisible());
+    retype(u"9"_s);
+    QSignalSpy changed(m_spin, &TSpinEdit::changed);
+    QWindow* window = m_window->windowHandle();
+
+    QWidget other;
+    switch (away) {
+    case Away::MenuOpened:
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(m_spin->text(), u"9"_s);
+        // Escape closes the menu and leaves the menu bar holding the keyboard; a second one
+        // gives the keyboard back.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        m_window->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), bar);
+        QTest::keyClick(window, Qt::Key_Escape);
+        break;
+    case Away::MenuBarByAlt:
+        QTest::keyClick(window, Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(m_spin->text(), u"9"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        break;
+    case Away::OtherWindow:
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(m_spin->text(), u"9"_s);
+        break;
+    }
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), m_spin);
+    QCOMPARE(m_spin->text(), u"9"_s);
+    QCOMPARE(changed.count(), 0);
+
+    // Tab takes the focus to another control of the window.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_button);
+    QCOMPARE(m_spin->text(), u"6"_s);
+    QCOMPARE(changed.count(), 1);
 }
 
 void SpinEditTests::announcesItselfAsSpinButton()

@@ -8,5 +8,6 @@ function(add_widgets_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8")
 endfunction()
 
+add_widgets_test(edit_tests)
 add_widgets_test(spin_edit_tests)
 add_widgets_test(widgets_tests)

@@ -1,16 +1,24 @@
 #include "application.h"
+#include "client_area.h"
+#include "memo.h"
 #include "regional_settings.h"
 #include "static_text.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using quadratic::TApplication;
+using quadratic::TClientArea;
+using quadratic::TMemo;
 using quadratic::TStaticText;
 
 class WidgetsTests : public QObject {
@@ -23,6 +31,13 @@ private slots:
     void staticTextFitsItsCaption();
     void staticTextPaintsItsOwnBackground();
     void staticTextIsReadByItsText();
+
+    void memoClicksWithLeftButtonInside_data();
+    void memoClicksWithLeftButtonInside();
+    void memoTabMovesFocusOut_data();
+    void memoTabMovesFocusOut();
+
+    void clientAreaLeavesPaintingAndResizingToItsOwner();
 
     void errorBoxTextEndsWithFullStop_data();
     void errorBoxTextEndsWithFullStop();
@@ -110,6 +125,108 @@ void WidgetsTests::staticTextIsReadByItsText()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::StaticText);
     QCOMPARE(accessible->text(QAccessible::Name), u"Нет корней"_s);
+}
+
+void WidgetsTests::memoClicksWithLeftButtonInside_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("clicks");
+    const int left = Qt::LeftButton;
+    QTest::newRow("on the text") << QPoint(60, 40) << QPoint(60, 40) << left << 1;
+    QTest::newRow("on the frame") << QPoint(10, 10) << QPoint(10, 10) << left << 1;
+    QTest::newRow("from the frame onto the text") << QPoint(10, 10) << QPoint(60, 40) << left << 1;
+    QTest::newRow("released outside") << QPoint(60, 40) << QPoint(60, 140) << left << 0;
+    QTest::newRow("right button") << QPoint(60, 40) << QPoint(60, 40) << int(Qt::RightButton) << 0;
+}
+
+void WidgetsTests::memoClicksWithLeftButtonInside()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(int, button);
+    QFETCH(int, clicks);
+    QWidget window;
+    window.resize(200, 200);
+    auto* memo = new TMemo(u"Справка\nвторая строка"_s, &window);
+    memo->setGeometry(10, 10, 180, 90);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.childAt(10, 10), memo);
+    QCOMPARE(window.childAt(60, 40), memo->viewport());
+
+    QSignalSpy clicked(memo, &TMemo::clicked);
+    QTest::mousePress(window.windowHandle(), Qt::MouseButton(button), {}, press);
+    QCOMPARE(clicked.count(), 0);
+    QTest::mouseRelease(window.windowHandle(), Qt::MouseButton(button), {}, release);
+    QCOMPARE(clicked.count(), clicks);
+    if (button == Qt::RightButton)
+        QTRY_VERIFY(QApplication::activePopupWidget());
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+}
+
+void WidgetsTests::memoTabMovesFocusOut_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << u"after"_s;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << u"before"_s;
+    QTest::newRow("Shift with Tab") << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << u"before"_s;
+}
+
+void WidgetsTests::memoTabMovesFocusOut()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, next);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit);
+    auto* memo = new TMemo(u"Справка"_s);
+    layout->addWidget(memo);
+    layout->addWidget(new QLineEdit);
+    window.layout()->itemAt(0)->widget()->setObjectName(u"before"_s);
+    window.layout()->itemAt(2)->widget()->setObjectName(u"after"_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(window.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    QCOMPARE(memo->toPlainText(), u"Справка"_s);
+
+    // Everything else still edits the text.
+    memo->setFocus();
+    QTest::keyClick(window.windowHandle(), '!');
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QCOMPARE(memo->toPlainText(), u"Справка!\n"_s);
+}
+
+void WidgetsTests::clientAreaLeavesPaintingAndResizingToItsOwner()
+{
+    TClientArea area;
+    area.resize(40, 30);
+    QList<QRegion> painted;
+    QObject::connect(&area, &TClientArea::paint, &area, [&](const QRegion& region) {
+        painted << region;
+        QPainter(&area).fillRect(region.boundingRect(), Qt::red);
+    });
+    QSignalSpy resized(&area, &TClientArea::resized);
+
+    const QImage image = area.grab().toImage();
+    QCOMPARE(painted, QList<QRegion>({ QRegion(0, 0, 40, 30) }));
+    QCOMPARE(image.pixelColor(39, 29), QColor(Qt::red));
+
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const qsizetype before = resized.count();
+    area.resize(60, 50);
+    QTRY_COMPARE(resized.count(), before + 1);
+    QCOMPARE(area.size(), QSize(60, 50));
 }
 
 void WidgetsTests::errorBoxTextEndsWithFullStop_data()
