@@ -4,7 +4,6 @@ add_library(quadratic_bitmap STATIC
     bitmap_decoder.cpp
     bitmap_decoder.h
     bitmap.cpp
-    bitmap.h
-    populated_allocator.h)
+    bitmap.h)
 target_include_directories(quadratic_bitmap PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quadratic_bitmap PUBLIC Qt6::Gui)

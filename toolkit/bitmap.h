@@ -11,10 +11,11 @@ namespace quadratic {
 
 class TBitmap {
 public:
-    // Reads and decodes the bitmap file `fileName` (relative names from the current directory).
+    // Reads and decodes the bitmap file `fileName` (relative names from the current directory):
+    // its headers, then only the pixel data they describe, whatever follows it in the file.
     // Throws BitmapError "Cannot open file <fileName>" (the name in UTF-8), "Bitmap image is not
-    // valid" or "Stream read error", and leaves the picture empty; an empty file gives an empty
-    // picture.
+    // valid" or "Stream read error", or std::bad_alloc when there is no memory for the picture,
+    // and leaves the picture empty; an empty file gives an empty picture.
     void LoadFromFile(const QString& fileName);
 
     bool isEmpty() const;
@@ -26,4 +27,4 @@ private:
     QImage m_image;
 };
 
-}
+} // namespace quadratic

@@ -335,18 +335,18 @@ namespace {
                 f.pixelOffset = 25;
             },
             notValid },
-        // 2^26 pixels at most: the limit itself passes the header and then lacks its data,
+        // 2^25 pixels at most: the limit itself passes the header and then lacks its data,
         // which is found before anything is allocated.
-        { "8193 x 8192 pixels",
+        { "8193 x 4096 pixels",
             [](BitmapFields& f) {
                 f.width = 8193;
-                f.height = 8192;
+                f.height = 4096;
             },
             notValid },
-        { "8192 x 8192 pixels",
+        { "8192 x 4096 pixels",
             [](BitmapFields& f) {
                 f.width = 8192;
-                f.height = 8192;
+                f.height = 4096;
             },
             readError },
         { "largest width, height -2^31",
