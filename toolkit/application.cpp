@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <new>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace quadratic {
 
@@ -29,11 +33,22 @@ QString TApplication::ErrorBoxText(const QString& message)
     return message;
 }
 
+QString TApplication::ErrorBoxMessage(const std::exception& error)
+{
+    // The standard containers report a size beyond what can ever be allocated as a length error.
+    if (dynamic_cast<const std::bad_alloc*>(&error)
+        || dynamic_cast<const std::length_error*>(&error))
+        return u"Out of memory"_s;
+    if (dynamic_cast<const std::runtime_error*>(&error))
+        return QString::fromUtf8(error.what());
+    return u"Internal error"_s;
+}
+
 QString TApplication::title() const { return m_title; }
 
 void TApplication::ShowException(const std::exception& error)
 {
-    const QString text = ErrorBoxText(QString::fromUtf8(error.what()));
+    const QString text = ErrorBoxText(ErrorBoxMessage(error));
     if (m_errorBoxHook) {
         m_errorBoxHook(m_title, text);
         return;
@@ -45,4 +60,4 @@ void TApplication::ShowException(const std::exception& error)
 
 void TApplication::setErrorBoxHook(ErrorBoxHook hook) { m_errorBoxHook = std::move(hook); }
 
-}
+} // namespace quadratic

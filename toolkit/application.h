@@ -35,6 +35,16 @@ public:
     //   ErrorBoxText("(1)")   -> "(1)"       ErrorBoxText("")     -> ""
     static QString ErrorBoxText(const QString& message);
 
+    // The message the error box shows for `error`. A runtime error (a file or a floating-point
+    // error) shows its own message. Running out of memory shows "Out of memory", whatever the
+    // library that ran out calls it. Anything else is a fault of the program whose message, if
+    // it has one, is the library's name for it, so it shows "Internal error".
+    //   ErrorBoxMessage(std::runtime_error("Stream read error")) -> "Stream read error"
+    //   ErrorBoxMessage(std::bad_alloc())                         -> "Out of memory"
+    //   ErrorBoxMessage(std::length_error("vector::reserve"))     -> "Out of memory"
+    //   ErrorBoxMessage(std::bad_cast())                          -> "Internal error"
+    static QString ErrorBoxMessage(const std::exception& error);
+
     QString title() const;
 
     // Shows `error` in the modal error box (or hands it to the hook) and returns when the

@@ -13,13 +13,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <stdexcept>
+#include <typeinfo>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using quadratic::TApplication;
 using quadratic::TClientArea;
 using quadratic::TMemo;
 using quadratic::TStaticText;
+
+using Thrower = void (*)();
+Q_DECLARE_METATYPE(Thrower)
 
 class WidgetsTests : public QObject {
     Q_OBJECT
@@ -44,6 +50,8 @@ private slots:
     void errorBoxCaptionIsExecutableName_data();
     void errorBoxCaptionIsExecutableName();
     void handlerErrorReachesErrorBox();
+    void errorBoxShowsNoTypeName_data();
+    void errorBoxShowsNoTypeName();
     void errorBoxIsModalCriticalWithOneButton();
 
     void decimalSeparatorFollowsLocaleVariables_data();
@@ -297,6 +305,64 @@ void WidgetsTests::handlerErrorReachesErrorBox()
     button.click();
     QCOMPARE(reached, 2);
     QCOMPARE(shown.size(), 4);
+}
+
+void WidgetsTests::errorBoxShowsNoTypeName_data()
+{
+    QTest::addColumn<Thrower>("thrower");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("runtime error")
+        << Thrower([] { throw std::runtime_error("Stream read error"); }) << u"Stream read error"_s;
+    // What operator new throws when memory runs out; a real failure would stop a sanitized build.
+    QTest::newRow("allocation fails")
+        << Thrower([] { throw std::bad_alloc(); }) << u"Out of memory"_s;
+    QTest::newRow("array size beyond the address space") << Thrower([] {
+        volatile std::size_t count = std::size_t(-1) / 2;
+        delete[] new int[count];
+    }) << u"Out of memory"_s;
+    QTest::newRow("vector beyond its largest size") << Thrower([] {
+        std::vector<int> numbers;
+        numbers.reserve(numbers.max_size() + 1);
+    }) << u"Out of memory"_s;
+    QTest::newRow("bad cast") << Thrower([] {
+        struct Base {
+            virtual ~Base() = default;
+        } base;
+        struct Derived : Base { };
+        static_cast<void>(dynamic_cast<Derived&>(static_cast<Base&>(base)));
+    }) << u"Internal error"_s;
+    QTest::newRow("empty function called")
+        << Thrower([] { std::function<void()>()(); }) << u"Internal error"_s;
+    QTest::newRow("index out of range") << Thrower([] {
+        const std::vector<int> numbers(3);
+        static_cast<void>(numbers.at(5));
+    }) << u"Internal error"_s;
+}
+
+// Whatever escapes a handler, the box never shows the library's name for it.
+void WidgetsTests::errorBoxShowsNoTypeName()
+{
+    QFETCH(Thrower, thrower);
+    QFETCH(QString, message);
+    try {
+        thrower();
+        QFAIL("nothing thrown");
+    } catch (const std::exception& error) {
+        QCOMPARE(TApplication::ErrorBoxMessage(error), message);
+    }
+
+    QStringList shown;
+    TApplication::instance()->setErrorBoxHook(
+        [&](const QString&, const QString& text) { shown << text; });
+    QPushButton button;
+    struct Handlers {
+        Thrower thrower;
+        void click() { thrower(); }
+    } handlers { thrower };
+    QObject::connect(&button, &QPushButton::clicked, &button,
+        quadratic::Dispatched(&handlers, &Handlers::click));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(shown, QStringList { message + u'.' });
 }
 
 void WidgetsTests::errorBoxIsModalCriticalWithOneButton()
