@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quadratic {
@@ -53,6 +54,66 @@ namespace {
     {
         try {
             DecodeBitmap(bytes);
+        } catch (const BitmapError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    constexpr std::uint64_t GiB = std::uint64_t { 1 } << 30;
+
+    // A file of `size` bytes, of which the first are `bytes` and the rest `filler` repeated; with
+    // no filler, a file that was cut to `bytes` after its size was taken. Counts what is read.
+    class VastSource : public BitmapSource {
+    public:
+        VastSource(
+            std::vector<std::uint8_t> bytes, std::uint64_t size, std::vector<std::uint8_t> filler)
+            : m_bytes(std::move(bytes))
+            , m_size(size)
+            , m_filler(std::move(filler))
+        {
+        }
+
+        std::uint64_t size() const override { return m_size; }
+
+        std::size_t read(std::uint64_t offset, std::span<std::uint8_t> into) override
+        {
+            std::size_t count = 0;
+            for (std::uint64_t at = offset; count < into.size() && at < m_size; ++at, ++count) {
+                if (at < m_bytes.size())
+                    into[count] = m_bytes[at];
+                else if (m_filler.empty())
+                    break;
+                else
+                    into[count] = m_filler[(at - m_bytes.size()) % m_filler.size()];
+            }
+            m_bytesRead += count;
+            return count;
+        }
+
+        std::uint64_t bytesRead() const { return m_bytesRead; }
+
+    private:
+        std::vector<std::uint8_t> m_bytes;
+        std::uint64_t m_size;
+        std::vector<std::uint8_t> m_filler;
+        std::uint64_t m_bytesRead = 0;
+    };
+
+    DecodedBitmap Decode(BitmapSource& source)
+    {
+        BitmapDecoder decoder(source);
+        DecodedBitmap picture { decoder.width(), decoder.height(), {} };
+        picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+        decoder.decode(picture.pixels);
+        return picture;
+    }
+
+    // The message decoding `source` throws, or "" when it decodes.
+    std::string ErrorOf(BitmapSource& source)
+    {
+        try {
+            Decode(source);
         } catch (const BitmapError& error) {
             return error.what();
         }
@@ -413,6 +474,80 @@ namespace {
                 ASSERT_EQ(ErrorOf({ file.begin(), file.begin() + length }), readError);
             }
         }
+    }
+
+    // The headers are read in one block of up to about 1 KiB, whatever the picture's size.
+    constexpr std::uint64_t headerReadAhead = 2048;
+
+    // Every variant followed by 40 GiB of junk: the picture is what it is without the junk, and
+    // the decoder reads little more than the picture's own bytes.
+    TEST(BitmapDecoder, ReadsNothingAfterPicture)
+    {
+        for (const FormatCase& c : FormatCases()) {
+            SCOPED_TRACE(c.name);
+            const std::vector<std::uint8_t> file = WriteBitmap(c.fields);
+            VastSource source(file, 40 * GiB, { 0xa5, 0x01, 0x02 });
+            try {
+                EXPECT_EQ(Describe(Decode(source)), Describe(c.width, c.height, c.expected));
+            } catch (const BitmapError& error) {
+                ADD_FAILURE() << error.what();
+            }
+            EXPECT_LE(source.bytesRead(), file.size() + headerReadAhead);
+        }
+    }
+
+    TEST(BitmapDecoder, JunkOfAnySizeIsNotValid)
+    {
+        const struct {
+            const char* name;
+            std::vector<std::uint8_t> start;
+            std::vector<std::uint8_t> filler;
+        } cases[] = {
+            { "zeros", {}, { 0 } },
+            { "ones", {}, { 0xff } },
+            { "\"BM\" and zeros", { 'B', 'M' }, { 0 } },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            VastSource source(c.start, 40 * GiB, c.filler);
+            EXPECT_EQ(ErrorOf(source), notValid);
+            EXPECT_LE(source.bytesRead(), headerReadAhead);
+        }
+    }
+
+    // A file cut short after it was opened still reports the pixels it lacks.
+    TEST(BitmapDecoder, ReportsFileCutWhileReading)
+    {
+        for (const FormatCase& c : FormatCases()) {
+            SCOPED_TRACE(c.name);
+            const std::vector<std::uint8_t> file = WriteBitmap(c.fields);
+            VastSource source({ file.begin(), file.end() - 1 }, file.size(), {});
+            EXPECT_EQ(ErrorOf(source), readError);
+        }
+    }
+
+    // RLE data has no declared length. Codes that never end the picture are read for at most
+    // 4 bytes per pixel and 4 per row; a picture that skips its first pixel in every row, at 10
+    // bytes for a row of 2, is still read whole.
+    TEST(BitmapDecoder, ReadsRleDataWithinItsBudget)
+    {
+        BitmapFields f = Fields(40, 8, "0201");
+        f.compression = 1;
+        f.palette = fourColours;
+        f.colourCount = 4;
+        f.width = 4;
+        f.height = 2;
+        const std::vector<std::uint8_t> endless = WriteBitmap(f);
+        const std::uint64_t pixelOffset = endless.size() - 2;
+        VastSource noMoves(endless, 40 * GiB, Hex("0002 0000"));
+        EXPECT_EQ(Describe(Decode(noMoves)),
+            Describe(4, 2, std::vector { Black, Black, Black, Black, Red, Red, Black, Black }));
+        EXPECT_LE(noMoves.bytesRead(), pixelOffset + (4 * 8 + 4 * 2) + headerReadAhead);
+
+        f.width = 2;
+        f.pixels = Hex("0002 0100 0101 0000  0002 0100 0101 0001");
+        EXPECT_EQ(Describe(DecodeBitmap(WriteBitmap(f))),
+            Describe(2, 2, std::vector { Black, Red, Black, Red }));
     }
 
     // A broken header is found as soon as the file holds the whole header, and not before.

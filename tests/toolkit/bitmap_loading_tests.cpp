@@ -8,10 +8,15 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <new>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quadratic {
@@ -34,6 +39,23 @@ namespace {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    }
+
+    constexpr qint64 MiB = qint64 { 1 } << 20;
+    constexpr qint64 GiB = qint64 { 1 } << 30;
+
+    // `bytes` followed by zeros up to `size`, which the file system does not store.
+    void WriteSparseFile(const QString& path, const std::vector<std::uint8_t>& bytes, qint64 size)
+    {
+        WriteFile(path, bytes);
+        ASSERT_TRUE(QFile::resize(path, size));
+    }
+
+    long PeakResidentKiB()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
     }
 
     // The message LoadFromFile throws, or "" when it loads the file.
@@ -136,6 +158,82 @@ namespace {
             ErrorOf(picture, path("fon.bmp")), "Cannot open file " + path("fon.bmp").toStdString());
     }
 
+    // Whatever follows a picture is ignored, and gigabytes of nothing are no picture: either way
+    // loading costs no more memory than the picture does.
+    TEST_F(TBitmapLoading, CostsWhatPictureCosts)
+    {
+        const struct {
+            const char* name;
+            std::vector<std::uint8_t> start;
+            qint64 size;
+            std::string message;
+        } cases[] = {
+            { "picture and 3 GiB of zeros", GoodFile(), 3 * GiB, "" },
+            { "picture and 40 GiB of zeros", GoodFile(), 40 * GiB, "" },
+            { "40 GiB of zeros", {}, 40 * GiB, "Bitmap image is not valid" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            WriteSparseFile(path("fon.bmp"), c.start, c.size);
+            const long peakBefore = PeakResidentKiB();
+            TBitmap picture;
+            EXPECT_EQ(ErrorOf(picture, path("fon.bmp")), c.message);
+            EXPECT_LT(PeakResidentKiB() - peakBefore, 16 * 1024) << "KiB more at the peak";
+            if (c.message.empty()) {
+                EXPECT_EQ(picture.size(), QSize(3, 2));
+                EXPECT_EQ(picture.image().pixel(0, 0), 0xff102030);
+            }
+        }
+    }
+
+    // The address space this process has mapped so far, in bytes.
+    rlim_t AddressSpaceInUse()
+    {
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    }
+
+    // Loads `fileName` with only 64 MiB of address space to spare, and exits with 0 when that
+    // throws std::bad_alloc and leaves the picture empty.
+    void LoadWithin64MiBMore(const QString& fileName)
+    {
+        const rlimit limit { AddressSpaceInUse() + 64 * rlim_t(MiB), RLIM_INFINITY };
+        setrlimit(RLIMIT_AS, &limit);
+        TBitmap picture;
+        try {
+            picture.LoadFromFile(fileName);
+        } catch (const std::bad_alloc&) {
+            std::_Exit(picture.isEmpty() ? 0 : 1);
+        }
+        std::_Exit(2);
+    }
+
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+    constexpr bool addressSanitizer = __has_feature(address_sanitizer);
+#else
+    constexpr bool addressSanitizer = false;
+#endif
+
+    // With no memory left for the picture, loading throws std::bad_alloc (the error box says
+    // "Out of memory") rather than decoding into an image that was never made.
+    TEST_F(TBitmapLoading, ReportsMemoryRunningOut)
+    {
+        if (addressSanitizer)
+            GTEST_SKIP() << "AddressSanitizer's allocator cannot run within a small address space";
+        BitmapFields f;
+        f.width = 8192;
+        f.height = 4096;
+        f.bits = 1;
+        const std::vector<std::uint8_t> headers = WriteBitmap(f);
+        // 1024 bytes a row; decoded, 128 MiB.
+        WriteSparseFile(path("fon.bmp"), headers, qint64(headers.size()) + 1024 * 4096);
+        EXPECT_EXIT(LoadWithin64MiBMore(path("fon.bmp")), ::testing::ExitedWithCode(0), "");
+    }
+
     // WCAG relative luminance of an sRGB colour.
     double RelativeLuminance(QRgb colour)
     {
@@ -167,5 +265,5 @@ namespace {
         EXPECT_GT(colours.size(), 2u) << "the picture shows more than plain paper";
     }
 
-}
-}
+} // namespace
+} // namespace quadratic
