@@ -24,9 +24,9 @@
 // pixels an RLE picture never writes, are black.
 //
 // Only the headers, the palette and the pixel data are read; whatever follows the picture in the
-// file is ignored. Uncompressed pixel data has the size the header declares. RLE data has no
-// declared size, so it is read for at most 4 bytes per pixel and 4 per row, more than any
-// encoder spends on a picture (a pixel costs at most 2 bytes, a move 4); codes beyond that end
+// file is ignored. Uncompressed pixel data has the size that the width, height and depth give. RLE
+// data has no declared size, so it is read for at most 4 bytes per pixel and 4 per row, more than
+// any encoder spends on a picture (a pixel costs at most 2 bytes, a move 4); codes beyond that end
 // the picture, as a move past its top row does.
 
 namespace quadratic {
@@ -445,7 +445,7 @@ BitmapDecoder::BitmapDecoder(BitmapSource& source)
         FieldReader masks(file.take(12));
         layout.masks = { masks.u32(), masks.u32(), masks.u32() };
     }
-    channels(layout);
+    channels(layout); // refuses masks that are no channels
     m_palette = readPalette(file, layout);
     // Missing pixel data is found before the caller makes room for the picture.
     if (!isRle(layout)
