@@ -41,7 +41,7 @@ QString TApplication::ErrorBoxMessage(const std::exception& error)
         return u"Out of memory"_s;
     if (dynamic_cast<const std::runtime_error*>(&error))
         return QString::fromUtf8(error.what());
-    return u"Internal error"_s;
+    return u"Внутренняя ошибка программы"_s;
 }
 
 QString TApplication::title() const { return m_title; }

@@ -38,11 +38,11 @@ public:
     // The message the error box shows for `error`. A runtime error (a file or a floating-point
     // error) shows its own message. Running out of memory shows "Out of memory", whatever the
     // library that ran out calls it. Anything else is a fault of the program whose message, if
-    // it has one, is the library's name for it, so it shows "Internal error".
+    // it has one, is the library's name for it, so it shows "Внутренняя ошибка программы".
     //   ErrorBoxMessage(std::runtime_error("Stream read error")) -> "Stream read error"
     //   ErrorBoxMessage(std::bad_alloc())                         -> "Out of memory"
     //   ErrorBoxMessage(std::length_error("vector::reserve"))     -> "Out of memory"
-    //   ErrorBoxMessage(std::bad_cast())                          -> "Internal error"
+    //   ErrorBoxMessage(std::bad_cast())                          -> "Внутренняя ошибка программы"
     static QString ErrorBoxMessage(const std::exception& error);
 
     QString title() const;

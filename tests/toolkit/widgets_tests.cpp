@@ -330,13 +330,13 @@ void WidgetsTests::errorBoxShowsNoTypeName_data()
         } base;
         struct Derived : Base { };
         static_cast<void>(dynamic_cast<Derived&>(static_cast<Base&>(base)));
-    }) << u"Internal error"_s;
+    }) << u"Внутренняя ошибка программы"_s;
     QTest::newRow("empty function called")
-        << Thrower([] { std::function<void()>()(); }) << u"Internal error"_s;
+        << Thrower([] { std::function<void()>()(); }) << u"Внутренняя ошибка программы"_s;
     QTest::newRow("index out of range") << Thrower([] {
         const std::vector<int> numbers(3);
         static_cast<void>(numbers.at(5));
-    }) << u"Internal error"_s;
+    }) << u"Внутренняя ошибка программы"_s;
 }
 
 // Whatever escapes a handler, the box never shows the library's name for it.
