@@ -51,14 +51,6 @@ namespace {
 
     const std::string minus = "−";
 
-    // The window's own result lines.
-    const std::string fullEquation = "Полное квадратное уравнение";
-    const std::string incompleteEquation = "Неполное квадратное уравнение";
-    const std::string wrongNotation = "Запись уравнения неверна";
-    const std::string seeHelp = "Смотри справку";
-    const std::string noRoots = "Нет корней";
-    const std::string doubleRoot = "Два одинаковых корня";
-
     bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     struct Terms {
@@ -788,7 +780,7 @@ namespace {
             const Rational& b = m_s.b;
             const Rational& c = m_s.c;
             const Rational& d = *m_s.discriminant;
-            add(fullEquation + ": a ≠ 0, b ≠ 0, c ≠ 0");
+            add(std::string(fullEquation) + ": a ≠ 0, b ≠ 0, c ≠ 0");
             add("D = b² − 4ac = " + Grouped(decimal(b), m_separator) + "² − 4·"
                 + Parenthesized(decimal(a)) + "·" + Parenthesized(decimal(c)) + " = "
                 + decimal(Rational(b * b)) + " − " + Parenthesized(decimal(Rational(4 * a * c)))
@@ -833,7 +825,7 @@ namespace {
 
         void writeWithoutConstant()
         {
-            add(incompleteEquation + ": c = 0");
+            add(std::string(incompleteEquation) + ": c = 0");
             add("ax² + bx = 0 → x(ax + b) = 0 → x("
                 + NotebookMonomial(m_s.a, "x", m_separator, true)
                 + NotebookMonomial(m_s.b, "", m_separator, false) + ") = 0");
@@ -845,7 +837,7 @@ namespace {
         void writeWithoutLinear()
         {
             const Rational square = -m_s.c / m_s.a;
-            add(incompleteEquation + ": b = 0");
+            add(std::string(incompleteEquation) + ": b = 0");
             add("ax² + c = 0 → x² = −c/a = " + fraction(square));
             if (square < 0) {
                 add("−c/a < 0: действительных корней нет");
@@ -868,7 +860,8 @@ namespace {
                 why = "a = 0 и c = 0, bx = 0 — не квадратное уравнение, его корень x = 0";
             else
                 why = "a = 0 и b = 0, в записи нет x, а c = 0 при c ≠ 0 неверно";
-            add(wrongNotation + ": " + why + "; запишите уравнение иначе (Смотри справку)");
+            add(std::string(wrongNotation) + ": " + why + "; запишите уравнение иначе ("
+                + std::string(seeHelp) + ")");
         }
 
         void writeNotQuadratic()
