@@ -57,7 +57,7 @@ struct DecimalNumber {
     std::string_view unsignedText; // from the first digit to the end
     std::string_view integer; // the digits before the point, at least one
     std::string_view fraction; // the digits after the point, empty without one
-    // Held at +-10^12 beyond that: no text is long enough for its digits to make up for more.
+    // Held at ±10^12 when larger: no text is long enough for its digits to make up for more.
     long long exponent = 0;
 };
 
