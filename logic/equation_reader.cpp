@@ -2,6 +2,7 @@
 
 #include "extended.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -21,35 +22,28 @@ namespace {
 
     bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+    // An exponent beyond this is held here; see DecimalNumber.
+    constexpr long long exponentLimit = 1'000'000'000'000LL;
+
     // A term outside the double range in a number so far out that the extended
     // format cannot hold it either: only the direction of the miss matters then.
-    // `integer` and `fraction` are the mantissa's digits before and after the point.
-    long double BeyondExtendedRange(std::string_view integer, std::string_view fraction,
-        std::string_view exponent, bool negative)
+    long double BeyondExtendedRange(const DecimalNumber& number)
     {
         // The decimal exponent of the mantissa's leading digit, plus one.
         long long magnitude = 0;
-        if (const auto first = integer.find_first_not_of('0'); first != std::string_view::npos)
-            magnitude = static_cast<long long>(integer.size() - first);
-        else if (const auto first = fraction.find_first_not_of('0');
+        if (const auto first = number.integer.find_first_not_of('0');
+            first != std::string_view::npos)
+            magnitude = static_cast<long long>(number.integer.size() - first);
+        else if (const auto first = number.fraction.find_first_not_of('0');
                  first != std::string_view::npos)
             magnitude = -static_cast<long long>(first);
         else
-            return negative ? -0.0L : 0.0L;
-        // The exponent text is at most a sign and digits; saturate instead of overflowing.
-        long long e = 0;
-        bool eNegative = false;
-        for (char c : exponent) {
-            if (c == '-')
-                eNegative = true;
-            else if (IsDigit(c) && e < 1'000'000'000'000LL)
-                e = e * 10 + (c - '0');
-        }
-        magnitude += eNegative ? -e : e;
+            return number.negative ? -0.0L : 0.0L;
+        magnitude += number.exponent;
         // The largest extended value still lies beyond the double range, so storing
         // it reports the overflow; a tiny value underflows silently to zero.
         const long double away = magnitude > 0 ? std::numeric_limits<long double>::max() : 0.0L;
-        return negative ? -away : away;
+        return number.negative ? -away : away;
     }
 
     std::size_t SkipDigits(std::string_view text, std::size_t i)
@@ -59,68 +53,32 @@ namespace {
         return i;
     }
 
-    // The decimal conversion of one term: optional leading spaces, an optional sign,
-    // digits, optionally a point (or the comma a Russian user types) and digits, and
-    // optionally an exponent. The exact decimal is rounded to extended precision and
-    // then stored as a double. Returns nothing for a text that is not such a number.
+    // The decimal conversion of one term: the exact decimal is rounded to extended
+    // precision and then stored as a double. Returns nothing for a text that is no number.
     std::optional<double> ConvertTerm(std::string_view term)
     {
-        std::size_t i = term.find_first_not_of(' ');
-        if (i == std::string_view::npos)
-            return std::nullopt;
-        bool negative = false;
-        if (term[i] == '+' || term[i] == '-') {
-            negative = term[i] == '-';
-            ++i;
-        }
-        const std::size_t integerStart = i;
-        i = SkipDigits(term, i);
-        if (i == integerStart)
-            return std::nullopt;
-        const std::string_view integer = term.substr(integerStart, i - integerStart);
-        std::string_view fraction;
-        std::size_t comma = std::string_view::npos;
-        if (i < term.size() && (term[i] == '.' || term[i] == ',')) {
-            if (term[i] == ',')
-                comma = i;
-            const std::size_t fractionStart = ++i;
-            i = SkipDigits(term, i);
-            if (i == fractionStart)
-                return std::nullopt;
-            fraction = term.substr(fractionStart, i - fractionStart);
-        }
-        std::string_view exponent;
-        if (i < term.size() && (term[i] == 'E' || term[i] == 'e')) {
-            const std::size_t exponentStart = ++i;
-            if (i < term.size() && (term[i] == '+' || term[i] == '-'))
-                ++i;
-            const std::size_t exponentDigits = i;
-            i = SkipDigits(term, i);
-            if (i == exponentDigits)
-                return std::nullopt;
-            exponent = term.substr(exponentStart, i - exponentStart);
-        }
-        if (i != term.size())
+        const std::optional<DecimalNumber> number = scanDecimal(term);
+        if (!number)
             return std::nullopt;
 
         // from_chars rounds the exact decimal correctly to the extended format and does
         // not look at the process locale; it wants no '+' and a '.' for the point, so
         // only a number written with the comma is copied.
-        std::string_view number = term.substr(integerStart);
+        std::string_view text = number->unsignedText;
         std::string withPoint;
-        if (comma != std::string_view::npos) {
-            withPoint = number;
-            withPoint[comma - integerStart] = '.';
-            number = withPoint;
+        if (const std::size_t point = number->integer.size();
+            point < text.size() && text[point] == ',') {
+            withPoint = text;
+            withPoint[point] = '.';
+            text = withPoint;
         }
         long double value = 0;
-        const auto [end, error]
-            = std::from_chars(number.data(), number.data() + number.size(), value);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc::result_out_of_range)
-            value = BeyondExtendedRange(integer, fraction, exponent, negative);
-        else if (error != std::errc() || end != number.data() + number.size())
+            value = BeyondExtendedRange(*number);
+        else if (error != std::errc() || end != text.data() + text.size())
             return std::nullopt;
-        else if (negative)
+        else if (number->negative)
             value = -value;
         return StoreDouble(value);
     }
@@ -138,18 +96,83 @@ namespace {
 
     bool IsSign(char c) { return c == '+' || c == '-'; }
 
+    bool startsWithSign(std::string_view term) { return !term.empty() && IsSign(term.front()); }
+
 } // namespace
+
+std::optional<DecimalNumber> scanDecimal(std::string_view term)
+{
+    std::size_t i = term.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return std::nullopt;
+    DecimalNumber number;
+    if (IsSign(term[i])) {
+        number.negative = term[i] == '-';
+        ++i;
+    }
+    const std::size_t integerStart = i;
+    i = SkipDigits(term, i);
+    if (i == integerStart)
+        return std::nullopt;
+    number.unsignedText = term.substr(integerStart);
+    number.integer = term.substr(integerStart, i - integerStart);
+    if (i < term.size() && (term[i] == '.' || term[i] == ',')) {
+        const std::size_t fractionStart = ++i;
+        i = SkipDigits(term, i);
+        if (i == fractionStart)
+            return std::nullopt;
+        number.fraction = term.substr(fractionStart, i - fractionStart);
+    }
+    if (i < term.size() && (term[i] == 'E' || term[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < term.size() && IsSign(term[i]))
+            negativeExponent = term[i++] == '-';
+        const std::size_t exponentDigits = i;
+        long long exponent = 0;
+        for (; i < term.size() && IsDigit(term[i]); ++i)
+            exponent = std::min(exponent * 10 + (term[i] - '0'), exponentLimit);
+        if (i == exponentDigits)
+            return std::nullopt;
+        number.exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (i != term.size())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<EquationTerms> cutEquation(std::string_view text)
+{
+    // The text is scanned for its markers, not parsed: the last "x^2", then the last
+    // "x" after it, then the last "=", which is always the one of the final "=0".
+    const std::size_t length = text.size();
+    if (length < 7 || !text.ends_with("=0"))
+        return std::nullopt;
+    const std::size_t quadratic = text.rfind("x^2");
+    if (quadratic == std::string_view::npos)
+        return std::nullopt;
+
+    EquationTerms terms;
+    terms.a = text.substr(0, quadratic);
+    const std::size_t afterSquare = quadratic + 3;
+    const std::string_view middle = text.substr(afterSquare, length - 2 - afterSquare);
+    const std::size_t linear = middle.rfind('x');
+    // After "+0x" the constant term starts behind that "x" as well, so that
+    // x^2+0x+5=0 reads c = 5 like any other equation with a linear term.
+    std::size_t constantStart = afterSquare;
+    if (linear != std::string_view::npos) {
+        terms.b = middle.substr(0, linear);
+        constantStart += linear + 1;
+    }
+    // An earlier "=" stays inside the constant term and makes it no number.
+    terms.c = text.substr(constantStart, length - 2 - constantStart);
+    return terms;
+}
 
 bool ReadEquation(std::string_view text, Coefficients& coefficients)
 {
-    // Positions below are 0-based; the text is scanned for its markers, not parsed:
-    // the last "x^2", then the last "x" after it, then the last "=" after that.
-    const std::size_t length = text.size();
-    if (length < 7 || !text.ends_with("=0"))
-        return false;
-
-    const std::size_t quadratic = text.rfind("x^2");
-    if (quadratic == std::string_view::npos)
+    const std::optional<EquationTerms> terms = cutEquation(text);
+    if (!terms)
         return false;
 
     bool valid = true;
@@ -163,28 +186,17 @@ bool ReadEquation(std::string_view text, Coefficients& coefficients)
         return *value;
     };
 
-    coefficients.a = take(ConvertLeadingTerm(text.substr(0, quadratic)));
-
-    // The "x" of the linear term lies between "x^2" and the final "=0".
-    const std::size_t afterSquare = quadratic + 3;
-    const std::string_view middle = text.substr(afterSquare, length - 2 - afterSquare);
-    const std::size_t linearOffset = middle.rfind('x');
-    const bool hasLinear = linearOffset != std::string_view::npos;
-    coefficients.b = hasLinear ? take(ConvertLeadingTerm(middle.substr(0, linearOffset))) : 0.0;
-    if (coefficients.b != 0 && !IsSign(text[afterSquare]))
+    coefficients.a = take(ConvertLeadingTerm(terms->a));
+    // A linear coefficient other than zero needs its sign, also the 1 of an empty term
+    // as in "x^2x".
+    coefficients.b = terms->b ? take(ConvertLeadingTerm(*terms->b)) : 0.0;
+    if (coefficients.b != 0 && !startsWithSign(*terms->b))
+        valid = false;
+    coefficients.c = terms->c.empty() ? 0.0 : take(ConvertTerm(terms->c));
+    if (coefficients.c != 0 && !startsWithSign(terms->c))
         valid = false;
 
-    // After "+0x" the constant term starts behind that "x" as well, so that
-    // x^2+0x+5=0 reads c = 5 like any other equation with a linear term.
-    const std::size_t constantStart = hasLinear ? afterSquare + linearOffset + 1 : afterSquare;
-    // The constant term runs up to the last "=", which is always the one of the final
-    // "=0"; an earlier "=" stays inside the term and makes it no number.
-    const std::string_view constant = text.substr(constantStart, length - 2 - constantStart);
-    coefficients.c = constant.empty() ? 0.0 : take(ConvertTerm(constant));
-    if (coefficients.c != 0 && !IsSign(text[constantStart]))
-        valid = false;
-
-    const char beforeEquals = text[length - 3];
+    const char beforeEquals = text[text.size() - 3];
     if (IsSign(beforeEquals) || beforeEquals == '^' || beforeEquals == ',')
         valid = false;
 

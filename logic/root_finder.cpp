@@ -10,13 +10,6 @@ namespace quadratic {
 
 namespace {
 
-    const std::string fullEquation = "Полное квадратное уравнение";
-    const std::string incompleteEquation = "Неполное квадратное уравнение";
-    const std::string wrongNotation = "Запись уравнения неверна";
-    const std::string seeHelp = "Смотри справку";
-    const std::string noRoots = "Нет корней";
-    const std::string doubleRoot = "Два одинаковых корня";
-
     // Roots of a full equation with a positive discriminant. The textbook
     // (-b ± √D) / 2a subtracts two nearly equal numbers for the root of smaller
     // magnitude when b² dwarfs 4ac (x^2-100000000000x+100000=0 would give x2 = 0);

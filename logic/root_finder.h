@@ -16,6 +16,14 @@ namespace quadratic {
 // root finder does not set stays std::nullopt.
 using ResultLines = std::array<std::optional<std::string>, 3>;
 
+// The texts of the result lines that are not roots, exactly as the window shows them.
+inline constexpr std::string_view fullEquation = "Полное квадратное уравнение";
+inline constexpr std::string_view incompleteEquation = "Неполное квадратное уравнение";
+inline constexpr std::string_view wrongNotation = "Запись уравнения неверна";
+inline constexpr std::string_view seeHelp = "Смотри справку";
+inline constexpr std::string_view noRoots = "Нет корней";
+inline constexpr std::string_view doubleRoot = "Два одинаковых корня";
+
 // 10^precision as the window's precision selector means it: 1 for precision <= 0.
 // Throws std::out_of_range for a precision above 9, whose factor is no 32-bit integer.
 std::int32_t ScaleFactor(int precision);

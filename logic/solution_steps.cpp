@@ -51,42 +51,6 @@ namespace {
 
     const std::string minus = "−";
 
-    // The window's own result lines.
-    const std::string fullEquation = "Полное квадратное уравнение";
-    const std::string incompleteEquation = "Неполное квадратное уравнение";
-    const std::string wrongNotation = "Запись уравнения неверна";
-    const std::string seeHelp = "Смотри справку";
-    const std::string noRoots = "Нет корней";
-    const std::string doubleRoot = "Два одинаковых корня";
-
-    bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-    struct Terms {
-        std::string_view a, b, c;
-        bool hasLinear = false;
-    };
-
-    // The terms between the markers, cut as the reader cuts them: everything before the last
-    // "x^2", up to the last "x" after it, and up to the final "=0". `text` holds "x^2" and
-    // ends in "=0", at least seven characters long.
-    Terms CutTerms(std::string_view text)
-    {
-        Terms terms;
-        const std::size_t square = text.rfind("x^2");
-        terms.a = text.substr(0, square);
-        const std::size_t afterSquare = square + 3;
-        const std::string_view middle = text.substr(afterSquare, text.size() - 2 - afterSquare);
-        const std::size_t linear = middle.rfind('x');
-        terms.hasLinear = linear != std::string_view::npos;
-        std::size_t constantStart = afterSquare;
-        if (terms.hasLinear) {
-            terms.b = middle.substr(0, linear);
-            constantStart += linear + 1;
-        }
-        terms.c = text.substr(constantStart, text.size() - 2 - constantStart);
-        return terms;
-    }
-
     Integer PowerOfTen(unsigned long exponent)
     {
         Integer power;
@@ -94,67 +58,51 @@ namespace {
         return power;
     }
 
-    // The exact value of a number the reader converted (spaces, a sign, digits with a point or
-    // a comma, an exponent), or nothing when it needs more than maxExactDigits digits.
+    // The exact value of a number the reader converted, or nothing when it needs more than
+    // maxExactDigits digits.
     std::optional<Rational> ExactNumber(std::string_view term)
     {
-        std::size_t i = 0;
-        while (i < term.size() && term[i] == ' ')
-            ++i;
-        bool negative = false;
-        if (i < term.size() && (term[i] == '+' || term[i] == '-'))
-            negative = term[i++] == '-';
-        const std::size_t integerStart = i;
-        while (i < term.size() && IsDigit(term[i]))
-            ++i;
-        const std::size_t integerEnd = i;
-        std::size_t point = integerEnd;
-        if (i < term.size() && (term[i] == '.' || term[i] == ',')) {
-            point = i++;
-            while (i < term.size() && IsDigit(term[i]))
-                ++i;
-        }
-        const std::size_t digitsEnd = i;
-        long long exponent = 0;
-        if (i < term.size() && (term[i] == 'E' || term[i] == 'e')) {
-            ++i;
-            bool exponentNegative = false;
-            if (i < term.size() && (term[i] == '+' || term[i] == '-'))
-                exponentNegative = term[i++] == '-';
-            // Saturates far beyond any exponent the exact values allow.
-            long long typed = 0;
-            for (; i < term.size() && IsDigit(term[i]); ++i)
-                typed = std::min(typed * 10 + (term[i] - '0'), 1'000'000'000'000LL);
-            exponent = exponentNegative ? -typed : typed;
-        }
+        const std::optional<DecimalNumber> number = scanDecimal(term);
+        if (!number)
+            return std::nullopt;
+        // The integer and fraction digits run together; the one at `position` stands for
+        // 10^place(position).
+        const std::string_view integer = number->integer;
+        const std::string_view fraction = number->fraction;
+        auto place = [&](std::size_t position) {
+            return static_cast<long long>(integer.size()) - 1 - static_cast<long long>(position);
+        };
+        auto digit = [&](std::size_t position) {
+            return position < integer.size() ? integer[position]
+                                             : fraction[position - integer.size()];
+        };
 
         // Only the digits from the first to the last non-zero one count, and they are copied
         // only when there are few enough: a pasted coefficient may have a million.
-        const std::string_view number = term.substr(0, digitsEnd);
-        const std::size_t first = number.find_first_not_of("0.,", integerStart);
-        if (first == std::string_view::npos)
-            return Rational(0);
-        const std::size_t last = number.find_last_not_of("0.,");
-        // The power of ten that the digit at `position` stands for.
-        auto place = [&](std::size_t position) {
-            return position < integerEnd ? static_cast<long long>(integerEnd - 1 - position)
-                                         : -static_cast<long long>(position - point);
-        };
-        exponent += place(last);
+        std::size_t first = integer.find_first_not_of('0');
+        if (first == std::string_view::npos) {
+            const std::size_t inFraction = fraction.find_first_not_of('0');
+            if (inFraction == std::string_view::npos)
+                return Rational(0);
+            first = integer.size() + inFraction;
+        }
+        const std::size_t lastInFraction = fraction.find_last_not_of('0');
+        const std::size_t last = lastInFraction != std::string_view::npos
+            ? integer.size() + lastInFraction
+            : integer.find_last_not_of('0');
+        const long long exponent = number->exponent + place(last);
         const long long length = place(first) - place(last) + 1;
         if (length + std::max(exponent, 0LL) > maxExactDigits || -exponent > maxExactDigits)
             return std::nullopt;
         std::string digits;
-        for (std::size_t position = first; position <= last; ++position) {
-            if (IsDigit(term[position]))
-                digits += term[position];
-        }
+        for (std::size_t position = first; position <= last; ++position)
+            digits += digit(position);
 
         const Integer mantissa(digits, 10);
         const Integer scale = PowerOfTen(static_cast<unsigned long>(std::abs(exponent)));
         Rational value = exponent >= 0 ? Rational(mantissa * scale) : Rational(mantissa, scale);
         value.canonicalize();
-        return negative ? Rational(-value) : value;
+        return number->negative ? Rational(-value) : value;
     }
 
     // The a-term and the b-term may stand without digits: "", "+" mean 1 and "-" means -1.
@@ -788,7 +736,7 @@ namespace {
             const Rational& b = m_s.b;
             const Rational& c = m_s.c;
             const Rational& d = *m_s.discriminant;
-            add(fullEquation + ": a ≠ 0, b ≠ 0, c ≠ 0");
+            add(std::string(fullEquation) + ": a ≠ 0, b ≠ 0, c ≠ 0");
             add("D = b² − 4ac = " + Grouped(decimal(b), m_separator) + "² − 4·"
                 + Parenthesized(decimal(a)) + "·" + Parenthesized(decimal(c)) + " = "
                 + decimal(Rational(b * b)) + " − " + Parenthesized(decimal(Rational(4 * a * c)))
@@ -833,7 +781,7 @@ namespace {
 
         void writeWithoutConstant()
         {
-            add(incompleteEquation + ": c = 0");
+            add(std::string(incompleteEquation) + ": c = 0");
             add("ax² + bx = 0 → x(ax + b) = 0 → x("
                 + NotebookMonomial(m_s.a, "x", m_separator, true)
                 + NotebookMonomial(m_s.b, "", m_separator, false) + ") = 0");
@@ -845,7 +793,7 @@ namespace {
         void writeWithoutLinear()
         {
             const Rational square = -m_s.c / m_s.a;
-            add(incompleteEquation + ": b = 0");
+            add(std::string(incompleteEquation) + ": b = 0");
             add("ax² + c = 0 → x² = −c/a = " + fraction(square));
             if (square < 0) {
                 add("−c/a < 0: действительных корней нет");
@@ -868,7 +816,8 @@ namespace {
                 why = "a = 0 и c = 0, bx = 0 — не квадратное уравнение, его корень x = 0";
             else
                 why = "a = 0 и b = 0, в записи нет x, а c = 0 при c ≠ 0 неверно";
-            add(wrongNotation + ": " + why + "; запишите уравнение иначе (Смотри справку)");
+            add(std::string(wrongNotation) + ": " + why + "; запишите уравнение иначе ("
+                + std::string(seeHelp) + ")");
         }
 
         void writeNotQuadratic()
@@ -890,6 +839,13 @@ namespace {
         std::vector<std::string> m_lines;
     };
 
+    SolutionSteps refusedSteps()
+    {
+        SolutionSteps steps;
+        steps.lines = { "Эта запись не принята: шагов решения нет" };
+        return steps;
+    }
+
 } // namespace
 
 SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view separator)
@@ -900,12 +856,7 @@ SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view 
         accepted = ReadEquation(text, stored);
     } catch (const FloatingPointError&) {
     }
-    if (!accepted) {
-        SolutionSteps steps;
-        steps.lines = { "Эта запись не принята: шагов решения нет" };
-        return steps;
-    }
-    return SolveSteps(text, stored, precision, separator);
+    return accepted ? SolveSteps(text, stored, precision, separator) : refusedSteps();
 }
 
 SolutionSteps SolveSteps(
@@ -914,10 +865,12 @@ SolutionSteps SolveSteps(
     precision = std::clamp(precision, 0, 6);
     SolutionSteps steps;
 
-    const Terms terms = CutTerms(text);
-    std::optional<Rational> a = ExactLeadingNumber(terms.a);
-    std::optional<Rational> b = terms.hasLinear ? ExactLeadingNumber(terms.b) : Rational(0);
-    std::optional<Rational> c = terms.c.empty() ? Rational(0) : ExactNumber(terms.c);
+    const std::optional<EquationTerms> terms = cutEquation(text);
+    if (!terms)
+        return refusedSteps();
+    std::optional<Rational> a = ExactLeadingNumber(terms->a);
+    std::optional<Rational> b = terms->b ? ExactLeadingNumber(*terms->b) : Rational(0);
+    std::optional<Rational> c = terms->c.empty() ? Rational(0) : ExactNumber(terms->c);
     steps.fromStoredDoubles = !a || !b || !c;
     if (steps.fromStoredDoubles) {
         // A double is an exact binary fraction, so the steps stay exact for what is stored.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -164,6 +165,71 @@ TEST(EquationReader, ConstantTermFollowsAZeroLinearTerm)
     // "+0x" is a linear term all the same: the constant term starts behind its "x".
     ExpectReading({ "x^2+0x+5=0", true, 1, 0, 5 });
     ExpectReading({ "x^2-0x=0", true, 1, -0.0, 0 });
+}
+
+TEST(EquationTerms, KeepTheHeaderExamplesTrue)
+{
+    struct Cut {
+        const char* text;
+        const char* a;
+        const char* b; // nullptr: no linear term
+        const char* c;
+    };
+    const Cut cases[] = {
+        { "x^2-9x+7=0", "", "-9", "+7" },
+        { "2x^2-8=0", "2", nullptr, "-8" },
+        { "x^2+0x+5=0", "", "+0", "+5" },
+        { "x^2x^2+1=0", "x^2", nullptr, "+1" },
+        // Not the first "x" after "x^2" ends the linear term but the last one.
+        { "x^2+2x-3x+1=0", "", "+2x-3", "+1" },
+        // A second "=" stays in the constant term, which is then no number.
+        { "x^2-3x+2==0", "", "-3", "+2=" },
+    };
+    for (const Cut& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const std::optional<EquationTerms> terms = cutEquation(expected.text);
+        ASSERT_TRUE(terms);
+        EXPECT_EQ(terms->a, expected.a);
+        if (expected.b)
+            EXPECT_EQ(terms->b, expected.b);
+        else
+            EXPECT_FALSE(terms->b);
+        EXPECT_EQ(terms->c, expected.c);
+    }
+    for (const char* text : { "x^2-9x+7=", "x^2=0", "5x+6=0", "x^2-3x+2=00" })
+        EXPECT_FALSE(cutEquation(text)) << text;
+}
+
+TEST(DecimalNumber, KeepsTheHeaderExamplesTrue)
+{
+    struct Scan {
+        const char* term;
+        bool negative;
+        const char* unsignedText;
+        const char* integer;
+        const char* fraction;
+        long long exponent;
+    };
+    const Scan cases[] = {
+        { " -2,50E-3", true, "2,50E-3", "2", "50", -3 },
+        { "+7", false, "7", "7", "", 0 },
+        { "0.125e+2", false, "0.125e+2", "0", "125", 2 },
+        { "1e999999999999", false, "1e999999999999", "1", "", 999'999'999'999 },
+        { "1e99999999999999", false, "1e99999999999999", "1", "", 1'000'000'000'000 },
+        { "-1E-99999999999999", true, "1E-99999999999999", "1", "", -1'000'000'000'000 },
+    };
+    for (const Scan& expected : cases) {
+        SCOPED_TRACE(expected.term);
+        const std::optional<DecimalNumber> number = scanDecimal(expected.term);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->negative, expected.negative);
+        EXPECT_EQ(number->unsignedText, expected.unsignedText);
+        EXPECT_EQ(number->integer, expected.integer);
+        EXPECT_EQ(number->fraction, expected.fraction);
+        EXPECT_EQ(number->exponent, expected.exponent);
+    }
+    for (const char* term : { "2.", ".5", "", "  ", "+", "1e", "1e+", "1,2,5", "1 ", "--1", "3x" })
+        EXPECT_FALSE(scanDecimal(term)) << term;
 }
 
 TEST(EquationReader, KeepsCoefficientsWhenRefusedBeforeTheQuadraticTerm)
