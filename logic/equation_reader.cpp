@@ -57,7 +57,7 @@ namespace {
     // precision and then stored as a double. Returns nothing for a text that is no number.
     std::optional<double> ConvertTerm(std::string_view term)
     {
-        const std::optional<DecimalNumber> number = scanDecimal(term);
+        const std::optional<DecimalNumber> number = ScanDecimal(term);
         if (!number)
             return std::nullopt;
 
@@ -96,11 +96,11 @@ namespace {
 
     bool IsSign(char c) { return c == '+' || c == '-'; }
 
-    bool startsWithSign(std::string_view term) { return !term.empty() && IsSign(term.front()); }
+    bool StartsWithSign(std::string_view term) { return !term.empty() && IsSign(term.front()); }
 
 } // namespace
 
-std::optional<DecimalNumber> scanDecimal(std::string_view term)
+std::optional<DecimalNumber> ScanDecimal(std::string_view term)
 {
     std::size_t i = term.find_first_not_of(' ');
     if (i == std::string_view::npos)
@@ -141,7 +141,7 @@ std::optional<DecimalNumber> scanDecimal(std::string_view term)
     return number;
 }
 
-std::optional<EquationTerms> cutEquation(std::string_view text)
+std::optional<EquationTerms> CutEquation(std::string_view text)
 {
     // The text is scanned for its markers, not parsed: the last "x^2", then the last
     // "x" after it, then the last "=", which is always the one of the final "=0".
@@ -171,7 +171,7 @@ std::optional<EquationTerms> cutEquation(std::string_view text)
 
 bool ReadEquation(std::string_view text, Coefficients& coefficients)
 {
-    const std::optional<EquationTerms> terms = cutEquation(text);
+    const std::optional<EquationTerms> terms = CutEquation(text);
     if (!terms)
         return false;
 
@@ -190,10 +190,10 @@ bool ReadEquation(std::string_view text, Coefficients& coefficients)
     // A linear coefficient other than zero needs its sign, also the 1 of an empty term
     // as in "x^2x".
     coefficients.b = terms->b ? take(ConvertLeadingTerm(*terms->b)) : 0.0;
-    if (coefficients.b != 0 && !startsWithSign(*terms->b))
+    if (coefficients.b != 0 && !StartsWithSign(*terms->b))
         valid = false;
     coefficients.c = terms->c.empty() ? 0.0 : take(ConvertTerm(terms->c));
-    if (coefficients.c != 0 && !startsWithSign(terms->c))
+    if (coefficients.c != 0 && !StartsWithSign(terms->c))
         valid = false;
 
     const char beforeEquals = text[text.size() - 3];

@@ -42,12 +42,12 @@ struct EquationTerms {
 // The terms of `text`, or nothing for a text shorter than seven characters, not ending in
 // "=0" or without "x^2"; the terms are cut, not checked, and point into `text`.
 // Examples:
-//   cutEquation("x^2-9x+7=0") -> a "", b "-9", c "+7"
-//   cutEquation("2x^2-8=0")   -> a "2", no b, c "-8"
-//   cutEquation("x^2+0x+5=0") -> a "", b "+0", c "+5"
-//   cutEquation("x^2x^2+1=0") -> a "x^2", no b, c "+1"
-//   cutEquation("x^2-9x+7=")  -> nothing
-std::optional<EquationTerms> cutEquation(std::string_view text);
+//   CutEquation("x^2-9x+7=0") -> a "", b "-9", c "+7"
+//   CutEquation("2x^2-8=0")   -> a "2", no b, c "-8"
+//   CutEquation("x^2+0x+5=0") -> a "", b "+0", c "+5"
+//   CutEquation("x^2x^2+1=0") -> a "x^2", no b, c "+1"
+//   CutEquation("x^2-9x+7=")  -> nothing
+std::optional<EquationTerms> CutEquation(std::string_view text);
 
 // A number as ReadEquation takes it from a term: optional leading spaces, an optional sign,
 // digits, optionally a point (or the comma a Russian user types) and digits, and optionally
@@ -64,10 +64,10 @@ struct DecimalNumber {
 // The parts of the number `term`, or nothing for a text that is no such number; the parts
 // point into `term`.
 // Examples:
-//   scanDecimal(" -2,50E-3") -> negative, unsignedText "2,50E-3", "2", "50", exponent -3
-//   scanDecimal("+7")        -> unsignedText "7", integer "7", fraction "", exponent 0
-//   scanDecimal("1e99999999999999") -> exponent 1000000000000
-//   scanDecimal("2.")        -> nothing
-std::optional<DecimalNumber> scanDecimal(std::string_view term);
+//   ScanDecimal(" -2,50E-3") -> negative, unsignedText "2,50E-3", "2", "50", exponent -3
+//   ScanDecimal("+7")        -> unsignedText "7", integer "7", fraction "", exponent 0
+//   ScanDecimal("1e99999999999999") -> exponent 1000000000000
+//   ScanDecimal("2.")        -> nothing
+std::optional<DecimalNumber> ScanDecimal(std::string_view term);
 
 } // namespace quadratic

@@ -62,7 +62,7 @@ namespace {
     // maxExactDigits digits.
     std::optional<Rational> ExactNumber(std::string_view term)
     {
-        const std::optional<DecimalNumber> number = scanDecimal(term);
+        const std::optional<DecimalNumber> number = ScanDecimal(term);
         if (!number)
             return std::nullopt;
         // The integer and fraction digits run together; the one at `position` stands for
@@ -839,7 +839,7 @@ namespace {
         std::vector<std::string> m_lines;
     };
 
-    SolutionSteps refusedSteps()
+    SolutionSteps RefusedSteps()
     {
         SolutionSteps steps;
         steps.lines = { "Эта запись не принята: шагов решения нет" };
@@ -856,7 +856,7 @@ SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view 
         accepted = ReadEquation(text, stored);
     } catch (const FloatingPointError&) {
     }
-    return accepted ? SolveSteps(text, stored, precision, separator) : refusedSteps();
+    return accepted ? SolveSteps(text, stored, precision, separator) : RefusedSteps();
 }
 
 SolutionSteps SolveSteps(
@@ -865,9 +865,9 @@ SolutionSteps SolveSteps(
     precision = std::clamp(precision, 0, 6);
     SolutionSteps steps;
 
-    const std::optional<EquationTerms> terms = cutEquation(text);
+    const std::optional<EquationTerms> terms = CutEquation(text);
     if (!terms)
-        return refusedSteps();
+        return RefusedSteps();
     std::optional<Rational> a = ExactLeadingNumber(terms->a);
     std::optional<Rational> b = terms->b ? ExactLeadingNumber(*terms->b) : Rational(0);
     std::optional<Rational> c = terms->c.empty() ? Rational(0) : ExactNumber(terms->c);

@@ -187,7 +187,7 @@ TEST(EquationTerms, KeepTheHeaderExamplesTrue)
     };
     for (const Cut& expected : cases) {
         SCOPED_TRACE(expected.text);
-        const std::optional<EquationTerms> terms = cutEquation(expected.text);
+        const std::optional<EquationTerms> terms = CutEquation(expected.text);
         ASSERT_TRUE(terms);
         EXPECT_EQ(terms->a, expected.a);
         if (expected.b)
@@ -197,7 +197,7 @@ TEST(EquationTerms, KeepTheHeaderExamplesTrue)
         EXPECT_EQ(terms->c, expected.c);
     }
     for (const char* text : { "x^2-9x+7=", "x^2=0", "5x+6=0", "x^2-3x+2=00" })
-        EXPECT_FALSE(cutEquation(text)) << text;
+        EXPECT_FALSE(CutEquation(text)) << text;
 }
 
 TEST(DecimalNumber, KeepsTheHeaderExamplesTrue)
@@ -220,7 +220,7 @@ TEST(DecimalNumber, KeepsTheHeaderExamplesTrue)
     };
     for (const Scan& expected : cases) {
         SCOPED_TRACE(expected.term);
-        const std::optional<DecimalNumber> number = scanDecimal(expected.term);
+        const std::optional<DecimalNumber> number = ScanDecimal(expected.term);
         ASSERT_TRUE(number);
         EXPECT_EQ(number->negative, expected.negative);
         EXPECT_EQ(number->unsignedText, expected.unsignedText);
@@ -229,7 +229,7 @@ TEST(DecimalNumber, KeepsTheHeaderExamplesTrue)
         EXPECT_EQ(number->exponent, expected.exponent);
     }
     for (const char* term : { "2.", ".5", "", "  ", "+", "1e", "1e+", "1,2,5", "1 ", "--1", "3x" })
-        EXPECT_FALSE(scanDecimal(term)) << term;
+        EXPECT_FALSE(ScanDecimal(term)) << term;
 }
 
 TEST(EquationReader, KeepsCoefficientsWhenRefusedBeforeTheQuadraticTerm)
