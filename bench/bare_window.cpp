@@ -89,7 +89,7 @@ public:
     }
 };
 
-}
+} // namespace
 
 int main(int argc, char* argv[])
 {

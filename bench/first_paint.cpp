@@ -40,6 +40,6 @@ void watchFirstPaint()
     application->installEventFilter(new FirstPaintWatch(application));
 }
 
-}
+} // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(watchFirstPaint)

@@ -35,4 +35,4 @@ inline QString HelpText()
         .join(QLatin1Char('\n'));
 }
 
-}
+} // namespace quadratic

@@ -47,4 +47,4 @@ protected:
     std::unique_ptr<TForm1> m_form;
 };
 
-}
+} // namespace quadratic

@@ -20,7 +20,7 @@ namespace {
         return QLocale::system();
     }
 
-}
+} // namespace
 
 QString UserDecimalSeparator()
 {
@@ -28,4 +28,4 @@ QString UserDecimalSeparator()
     return point.size() == 1 ? point : QStringLiteral(".");
 }
 
-}
+} // namespace quadratic

@@ -11,4 +11,4 @@ namespace quadratic {
 // picks up the new separator.
 QString UserDecimalSeparator();
 
-}
+} // namespace quadratic

@@ -40,7 +40,7 @@ namespace {
         return int(value);
     }
 
-}
+} // namespace
 
 TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
     : QAbstractSpinBox(parent)

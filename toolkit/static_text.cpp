@@ -28,4 +28,4 @@ void TStaticText::changeEvent(QEvent* event)
 
 void TStaticText::fitCaption() { resize(text().isEmpty() ? QSize(4, 4) : sizeHint()); }
 
-}
+} // namespace quadratic

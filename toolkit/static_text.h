@@ -24,4 +24,4 @@ private:
     void fitCaption();
 };
 
-}
+} // namespace quadratic

@@ -49,7 +49,7 @@ const QString example = u"x^2-9x+7=0"_s;
 const QString full = u"Полное квадратное уравнение"_s;
 const QString incomplete = u"Неполное квадратное уравнение"_s;
 
-}
+} // namespace
 
 class WindowTests : public WindowTest {
     Q_OBJECT

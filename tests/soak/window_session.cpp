@@ -187,7 +187,7 @@ private:
     bool m_passed = true;
 };
 
-}
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -412,7 +412,7 @@ private:
     std::mt19937_64 m_random;
 };
 
-}
+} // namespace
 
 class WindowSoak : public WindowTest {
     Q_OBJECT

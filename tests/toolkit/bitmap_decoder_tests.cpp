@@ -575,5 +575,5 @@ namespace {
         }
     }
 
-}
-}
+} // namespace
+} // namespace quadratic

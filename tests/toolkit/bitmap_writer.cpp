@@ -47,7 +47,7 @@ namespace {
         return header;
     }
 
-}
+} // namespace
 
 std::vector<std::uint8_t> WriteBitmap(const BitmapFields& f)
 {
@@ -100,4 +100,4 @@ std::vector<std::uint8_t> Hex(std::string_view digits)
     return bytes;
 }
 
-}
+} // namespace quadratic::test

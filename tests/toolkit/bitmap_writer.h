@@ -43,4 +43,4 @@ std::vector<std::uint8_t> WriteBitmap(const BitmapFields& fields);
 //   Hex("0a 0B0c") -> {0x0a, 0x0b, 0x0c}
 std::vector<std::uint8_t> Hex(std::string_view digits);
 
-}
+} // namespace quadratic::test
