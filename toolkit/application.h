@@ -24,12 +24,14 @@ public:
 
     // The caption of the error box: the executable's file name without its directory, cut at
     // the first "." and lower-cased after the first character.
+    // Examples:
     //   TitleFromExecutable("/usr/bin/Quadratic.Exe") -> "Quadratic"
     //   TitleFromExecutable("/opt/QUADRATIC")         -> "Quadratic"
     static QString TitleFromExecutable(const QString& executablePath);
 
     // The text of the error box: the message with a final "." unless it is empty or ends in
     // a character whose code is not above that of ".".
+    // Examples:
     //   ErrorBoxText("Invalid floating point operation") -> "Invalid floating point operation."
     //   ErrorBoxText("Done.") -> "Done."     ErrorBoxText("Why?") -> "Why?."
     //   ErrorBoxText("(1)")   -> "(1)"       ErrorBoxText("")     -> ""
@@ -39,6 +41,7 @@ public:
     // error) shows its own message. Running out of memory shows "Out of memory", whatever the
     // library that ran out calls it. Anything else is a fault of the program whose message, if
     // it has one, is the library's name for it, so it shows "Внутренняя ошибка программы".
+    // Examples:
     //   ErrorBoxMessage(std::runtime_error("Stream read error")) -> "Stream read error"
     //   ErrorBoxMessage(std::bad_alloc())                         -> "Out of memory"
     //   ErrorBoxMessage(std::length_error("vector::reserve"))     -> "Out of memory"

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -49,6 +50,7 @@ private slots:
     void errorBoxTextEndsWithFullStop();
     void errorBoxCaptionIsExecutableName_data();
     void errorBoxCaptionIsExecutableName();
+    void keepsTheHeaderExamplesTrue();
     void handlerErrorReachesErrorBox();
     void errorBoxShowsNoTypeName_data();
     void errorBoxShowsNoTypeName();
@@ -278,6 +280,27 @@ void WidgetsTests::errorBoxCaptionIsExecutableName()
     QFETCH(QString, path);
     QFETCH(QString, caption);
     QCOMPARE(TApplication::TitleFromExecutable(path), caption);
+}
+
+// The examples in the application's header, as they stand there.
+void WidgetsTests::keepsTheHeaderExamplesTrue()
+{
+    QCOMPARE(TApplication::TitleFromExecutable(u"/usr/bin/Quadratic.Exe"_s), u"Quadratic"_s);
+    QCOMPARE(TApplication::TitleFromExecutable(u"/opt/QUADRATIC"_s), u"Quadratic"_s);
+
+    QCOMPARE(TApplication::ErrorBoxText(u"Invalid floating point operation"_s),
+        u"Invalid floating point operation."_s);
+    QCOMPARE(TApplication::ErrorBoxText(u"Done."_s), u"Done."_s);
+    QCOMPARE(TApplication::ErrorBoxText(u"Why?"_s), u"Why?."_s);
+    QCOMPARE(TApplication::ErrorBoxText(u"(1)"_s), u"(1)"_s);
+    QCOMPARE(TApplication::ErrorBoxText(QString()), QString());
+
+    QCOMPARE(TApplication::ErrorBoxMessage(std::runtime_error("Stream read error")),
+        u"Stream read error"_s);
+    QCOMPARE(TApplication::ErrorBoxMessage(std::bad_alloc()), u"Out of memory"_s);
+    QCOMPARE(
+        TApplication::ErrorBoxMessage(std::length_error("vector::reserve")), u"Out of memory"_s);
+    QCOMPARE(TApplication::ErrorBoxMessage(std::bad_cast()), u"Внутренняя ошибка программы"_s);
 }
 
 void WidgetsTests::handlerErrorReachesErrorBox()
