@@ -1,0 +1,85 @@
+#pragma once
+
+// What the graph of y = a·x² + b·x + c shows, in coordinates from 0 to 1 across the plot: the
+// range around the vertex and the real roots, the curve, the axes, their ticks and the marks.
+// Coefficients may reach 1E±4932: every figure here is finite and every tick label is exact.
+
+#include "solution_steps.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace quadratic {
+
+// A tick value m·10^p as the graph's axes label it: in full from 1E-4 to below 1E7, otherwise
+// in the scientific notation of the program's results; the minus sign is U+2212.
+// Examples:
+//   TickLabel(25, -1, ",")   -> "2,5"          TickLabel(-5, 0, ",")   -> "−5"
+//   TickLabel(20, 5, ",")    -> "2000000"      TickLabel(1, 7, ",")    -> "1E7"
+//   TickLabel(15, -6, "?")   -> "1?5E−5"       TickLabel(1, -4, ",")   -> "0,0001"
+//   TickLabel(123, 300, ",") -> "1,23E302"     TickLabel(0, 12, ",")   -> "0"
+QString TickLabel(long long mantissa, int exponent, const QString& separator);
+
+// A value as the graph and its description write it: rounded to `digits` significant digits,
+// without trailing zeros, scientific below 1E-4 and from 10^digits on.
+// Examples:
+//   GraphNumber(8.140055L, 3, ",") -> "8,14"      GraphNumber(-6.25L, 3, ",") -> "−6,25"
+//   GraphNumber(1E6L, 3, ",")      -> "1E6"       GraphNumber(-0.0L, 3, ",")  -> "0"
+//   GraphNumber(1.5E-300L, 6, "?") -> "1?5E−300"  GraphNumber(1.18E4932L, 3, ",") -> "1,18E4932"
+QString GraphNumber(long double value, int digits, const QString& separator);
+
+struct GraphTick {
+    double position; // 0 at the left (bottom) end of the axis, 1 at the right (top) end
+    QString label;
+};
+
+struct GraphMark {
+    double x, y; // 0..1 from the left and from the bottom
+    QString label;
+};
+
+class ParabolaView {
+public:
+    // The view of `parabola`, with about `xTicks` and `yTicks` ticks along the axes (at least 2).
+    ParabolaView(const Parabola& parabola, const QString& separator, int xTicks, int yTicks);
+
+    // The height of the curve at `x` (0..1 from the left), kept within -2..3 so that a painter
+    // can take it as it is; the part outside 0..1 lies beyond the plot.
+    double curveAt(double x) const;
+
+    // Where y = 0 lies (always inside the plot) and where x = 0 lies, when inside.
+    double xAxis() const { return m_xAxis; }
+    std::optional<double> yAxis() const { return m_yAxis; }
+
+    const std::vector<GraphTick>& xTicks() const { return m_xTickList; }
+    const std::vector<GraphTick>& yTicks() const { return m_yTickList; }
+    const std::vector<GraphMark>& roots() const { return m_roots; }
+    const std::optional<GraphMark>& vertex() const { return m_vertex; }
+
+    // Ticks for another count, keeping the range: a painter that finds the labels too wide
+    // asks again for fewer.
+    void retick(int xTicks, int yTicks);
+
+private:
+    // The curve is y = m_factor·g(x) + m_offset in units of 2^m_yScale, with g a monic product
+    // over x in units of 2^m_xScale, all of them near 1, so nothing overflows.
+    enum class Shape { TwoRoots, DoubleRoot, NoRoots, Line, Constant };
+    long double curve(long double x) const;
+
+    QString m_separator;
+    Shape m_shape = Shape::Constant;
+    long double m_first = 0, m_second = 0; // the roots or the vertex, in x units
+    long double m_factor = 0, m_offset = 0;
+    int m_xScale = 0;
+    long double m_yScale = 0;
+    long double m_left = 0, m_right = 1, m_bottom = 0, m_top = 1;
+
+    double m_xAxis = 0;
+    std::optional<double> m_yAxis;
+    std::vector<GraphTick> m_xTickList, m_yTickList;
+    std::vector<GraphMark> m_roots;
+    std::optional<GraphMark> m_vertex;
+};
+
+} // namespace quadratic

@@ -1,0 +1,471 @@
+#include "application.h"
+#include "parabola_graph.h"
+#include "parabola_view.h"
+#include "steps_window.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+Q_DECLARE_METATYPE(quadratic::Parabola)
+
+using namespace Qt::StringLiterals;
+using quadratic::GraphDescription;
+using quadratic::GraphNumber;
+using quadratic::Parabola;
+using quadratic::ParabolaView;
+using quadratic::SolutionSteps;
+using quadratic::TApplication;
+using quadratic::TickLabel;
+using quadratic::TParabolaGraph;
+using quadratic::TStepsWindow;
+
+namespace {
+
+constexpr long double largest = std::numeric_limits<long double>::max();
+constexpr long double smallest = std::numeric_limits<long double>::denorm_min();
+
+// The graph's values for a·x² + b·x + c as the steps give them: the real roots ascending and
+// the vertex.
+Parabola ParabolaOf(long double a, long double b, long double c)
+{
+    Parabola parabola { a, b, c, {}, std::nullopt, std::nullopt };
+    if (a == 0) {
+        if (b != 0)
+            parabola.roots = { -c / b };
+        return parabola;
+    }
+    parabola.vertexX = -b / (2 * a);
+    parabola.vertexY = c - b * b / (4 * a);
+    const long double discriminant = b * b - 4 * a * c;
+    if (discriminant == 0) {
+        parabola.roots = { *parabola.vertexX };
+    } else if (discriminant > 0) {
+        // The root away from zero first, the other from the product of the roots, so that
+        // neither loses its digits to a cancellation.
+        const long double q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+        parabola.roots = { q / a, c / q };
+        std::sort(parabola.roots.begin(), parabola.roots.end());
+    }
+    return parabola;
+}
+
+QImage Render(const Parabola& parabola, QSize size, qreal ratio)
+{
+    TParabolaGraph graph;
+    graph.resize(size);
+    graph.setParabola(parabola, u","_s);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    graph.render(&image);
+    return image;
+}
+
+bool Near(QRgb pixel, QRgb color, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - qRed(color)) <= tolerance
+        && std::abs(qGreen(pixel) - qGreen(color)) <= tolerance
+        && std::abs(qBlue(pixel) - qBlue(color)) <= tolerance;
+}
+
+// The centres of the separate patches of `color` in the picture, in its pixels.
+std::vector<QPointF> Patches(const QImage& image, QRgb color)
+{
+    std::vector<QPointF> centres;
+    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || !Near(image.pixel(x, y), color))
+                continue;
+            QPointF sum;
+            int count = 0;
+            std::vector<QPoint> todo = { { x, y } };
+            seen[y * image.width() + x] = true;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                sum += p;
+                ++count;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
+                            || !Near(image.pixel(q), color))
+                            continue;
+                        seen[q.y() * image.width() + q.x()] = true;
+                        todo.push_back(q);
+                    }
+                }
+            }
+            centres.push_back(sum / count);
+        }
+    }
+    return centres;
+}
+
+// The row of the x axis: the one with the most pixels in the axes' colour.
+int AxisRow(const QImage& image)
+{
+    int best = 0, bestCount = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += Near(image.pixel(x, y), TParabolaGraph::axisColor, 30);
+        if (count > bestCount) {
+            best = y;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+std::vector<QPoint> CurvePixels(const QImage& image)
+{
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (Near(image.pixel(x, y), TParabolaGraph::curveColor))
+                pixels.emplace_back(x, y);
+        }
+    }
+    return pixels;
+}
+
+bool CurveWithin(const std::vector<QPoint>& curve, QPointF centre, qreal radius)
+{
+    return std::any_of(curve.begin(), curve.end(),
+        [&](QPoint p) { return std::hypot(p.x() - centre.x(), p.y() - centre.y()) <= radius; });
+}
+
+}
+
+class StepsWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textFunctionsKeepTheirExamples();
+
+    void curvePassesThroughItsMarks_data();
+    void curvePassesThroughItsMarks();
+    void withoutRealRootsCurveStaysOnOneSide_data();
+    void withoutRealRootsCurveStaysOnOneSide();
+    void extremeValuesGiveAFiniteView_data();
+    void extremeValuesGiveAFiniteView();
+
+    void startsWithTheHint();
+    void showsTheStepsAndTheirGraph();
+    void textCanBeSelectedAndCopied();
+    void escapeCloses();
+    void graphFollowsTheWindowSize();
+    void opensBesideItsWindow();
+};
+
+void StepsWindowTests::textFunctionsKeepTheirExamples()
+{
+    QCOMPARE(TickLabel(25, -1, u","_s), u"2,5"_s);
+    QCOMPARE(TickLabel(-5, 0, u","_s), u"−5"_s);
+    QCOMPARE(TickLabel(20, 5, u","_s), u"2000000"_s);
+    QCOMPARE(TickLabel(1, 7, u","_s), u"1E7"_s);
+    QCOMPARE(TickLabel(15, -6, u"?"_s), u"1?5E−5"_s);
+    QCOMPARE(TickLabel(1, -4, u","_s), u"0,0001"_s);
+    QCOMPARE(TickLabel(123, 300, u","_s), u"1,23E302"_s);
+    QCOMPARE(TickLabel(0, 12, u","_s), u"0"_s);
+
+    QCOMPARE(GraphNumber(8.140055L, 3, u","_s), u"8,14"_s);
+    QCOMPARE(GraphNumber(-6.25L, 3, u","_s), u"−6,25"_s);
+    QCOMPARE(GraphNumber(1E6L, 3, u","_s), u"1E6"_s);
+    QCOMPARE(GraphNumber(-0.0L, 3, u","_s), u"0"_s);
+    QCOMPARE(GraphNumber(1.5E-300L, 6, u"?"_s), u"1?5E−300"_s);
+    QCOMPARE(GraphNumber(1.18E4932L, 3, u","_s), u"1,18E4932"_s);
+    // Both sides of the limits of the fixed notation.
+    QCOMPARE(GraphNumber(0.0001L, 3, u","_s), u"0,0001"_s);
+    QCOMPARE(GraphNumber(0.00001L, 3, u","_s), u"1E−5"_s);
+    QCOMPARE(GraphNumber(999.4L, 3, u","_s), u"999"_s);
+    QCOMPARE(GraphNumber(999.6L, 3, u","_s), u"1E3"_s);
+
+    QCOMPARE(GraphDescription({ 1, -9, 7, { 0.8599447L, 8.1400553L }, 4.5L, -13.25L }, u","_s),
+        u"Парабола с вершиной (4,5; −13,25), корни 0,859945 и 8,14006"_s);
+    QCOMPARE(GraphDescription({ 1, 0, 1, {}, 0.0L, 1.0L }, u","_s),
+        u"Парабола с вершиной (0; 1), действительных корней нет"_s);
+    QCOMPARE(GraphDescription({ 0, 2, 3, { -1.5L }, std::nullopt, std::nullopt }, u"."_s),
+        u"Прямая, корень −1.5"_s);
+}
+
+void StepsWindowTests::curvePassesThroughItsMarks_data()
+{
+    QTest::addColumn<Parabola>("parabola");
+    QTest::addColumn<int>("roots");
+    QTest::addColumn<qreal>("ratio");
+    const struct {
+        const char* name;
+        Parabola parabola;
+        int roots;
+    } cases[] = {
+        { "x^2-9x+7=0", ParabolaOf(1, -9, 7), 2 },
+        { "-x^2+4=0, opening downwards", ParabolaOf(-1, 0, 4), 2 },
+        { "x^2-2x+1=0, a double root", ParabolaOf(1, -2, 1), 1 },
+        { "x^2+5x=0, a root at the origin", ParabolaOf(1, 5, 0), 2 },
+        { "roots 1000000 and 1000001, far from zero", ParabolaOf(1, -2000001, 1000001000000), 2 },
+        { "1E-300x^2-1E-300=0", ParabolaOf(1E-300L, 0, -1E-300L), 2 },
+        // y = 1E-4000·x² − 1E4000 reaches 1E12000 at the edges, far beyond the long double.
+        { "roots ±1E4000", { 1E-4000L, 0, -1E4000L, { -1E4000L, 1E4000L }, 0.0L, -1E4000L }, 2 },
+        { "0x^2+2x+3=0, a line", ParabolaOf(0, 2, 3), 1 },
+    };
+    for (const auto& row : cases) {
+        for (const qreal ratio : { 1.0, 2.0 })
+            QTest::addRow("%s at %g×", row.name, ratio) << row.parabola << row.roots << ratio;
+    }
+}
+
+void StepsWindowTests::curvePassesThroughItsMarks()
+{
+    QFETCH(Parabola, parabola);
+    QFETCH(int, roots);
+    QFETCH(qreal, ratio);
+    const QImage image = Render(parabola, QSize(480, 320), ratio);
+    const std::vector<QPoint> curve = CurvePixels(image);
+    const int axis = AxisRow(image);
+    const qreal within = 1.5 * ratio;
+
+    const std::vector<QPointF> rootMarks = Patches(image, TParabolaGraph::rootColor);
+    QCOMPARE(static_cast<int>(rootMarks.size()), roots);
+    for (const QPointF& mark : rootMarks) {
+        QVERIFY2(std::abs(mark.y() - axis) <= within, "a root mark off the x axis");
+        QVERIFY2(CurveWithin(curve, mark, within), "the curve misses a root mark");
+    }
+    const std::vector<QPointF> vertexMarks = Patches(image, TParabolaGraph::vertexColor);
+    QCOMPARE(vertexMarks.size(), std::size_t(parabola.a != 0 ? 1 : 0));
+    for (const QPointF& mark : vertexMarks)
+        QVERIFY2(CurveWithin(curve, mark, within), "the curve misses the vertex mark");
+
+    // Antialiased: the curve's edges blend into the background.
+    int edges = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            edges += qBlue(pixel) > qRed(pixel) + 30 && !Near(pixel, TParabolaGraph::curveColor);
+        }
+    }
+    QVERIFY(edges > 0);
+}
+
+void StepsWindowTests::withoutRealRootsCurveStaysOnOneSide_data()
+{
+    QTest::addColumn<Parabola>("parabola");
+    QTest::newRow("x^2+1=0, above") << ParabolaOf(1, 0, 1);
+    QTest::newRow("-2x^2+x-3=0, below") << ParabolaOf(-2, 1, -3);
+    QTest::newRow("x^2-2000000x+1000000000001=0, far to the right")
+        << ParabolaOf(1, -2000000, 1000000000001);
+}
+
+void StepsWindowTests::withoutRealRootsCurveStaysOnOneSide()
+{
+    QFETCH(Parabola, parabola);
+    const QImage image = Render(parabola, QSize(480, 320), 1);
+    const std::vector<QPoint> curve = CurvePixels(image);
+    const int axis = AxisRow(image);
+    QVERIFY(!curve.empty());
+    QVERIFY(Patches(image, TParabolaGraph::rootColor).empty());
+    const bool above = parabola.a > 0;
+    for (const QPoint& p : curve)
+        QVERIFY2(above ? p.y() < axis - 2 : p.y() > axis + 2, "the curve reaches the x axis");
+
+    // The vertex is the curve's extreme: nothing of the curve lies beyond its mark.
+    const std::vector<QPointF> vertex = Patches(image, TParabolaGraph::vertexColor);
+    QCOMPARE(vertex.size(), std::size_t(1));
+    for (const QPoint& p : curve)
+        QVERIFY(above ? p.y() <= vertex.front().y() + 2 : p.y() >= vertex.front().y() - 2);
+}
+
+void StepsWindowTests::extremeValuesGiveAFiniteView_data()
+{
+    QTest::addColumn<Parabola>("parabola");
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    QTest::newRow("largest a and c, no roots") << ParabolaOf(largest, 0, largest);
+    QTest::newRow("smallest a, roots at the largest")
+        << Parabola { smallest, 0, -largest, { -largest, largest }, 0.0L, -largest };
+    QTest::newRow("a line with the smallest slope")
+        << Parabola { 0, smallest, largest, { -largest }, std::nullopt, std::nullopt };
+    QTest::newRow("a root 1E-4900 and one saturated")
+        << Parabola { 1E-4900L, 1E4900L, 1, { -largest, -1E-4900L }, -largest, -largest };
+    QTest::newRow("roots that differ in the last bit")
+        << Parabola { 1, 0, 0, { 1E300L, std::nextafter(1E300L, largest) }, 1E300L, 0.0L };
+    QTest::newRow("a double root at 1E300") << ParabolaOf(1, -2E300L, 1E600L);
+    QTest::newRow("no vertex given, its x beyond the range")
+        << Parabola { 1E-4000L, 1E4000L, 1E4000L, {}, std::nullopt, std::nullopt };
+    QTest::newRow("a saturated to zero with two roots")
+        << Parabola { 0, 1, -1, { 1, largest }, std::nullopt, std::nullopt };
+    QTest::newRow("a constant") << ParabolaOf(0, 0, 5);
+    QTest::newRow("all zero") << ParabolaOf(0, 0, 0);
+    QTest::newRow("inf and nan, never given but never drawn")
+        << Parabola { inf, nan, -inf, { nan, inf }, nan, inf };
+}
+
+void StepsWindowTests::extremeValuesGiveAFiniteView()
+{
+    QFETCH(Parabola, parabola);
+    const ParabolaView view(parabola, u","_s, 5, 5);
+    const auto inside = [](double v) { return std::isfinite(v) && v >= 0 && v <= 1; };
+    for (const auto* ticks : { &view.xTicks(), &view.yTicks() }) {
+        QVERIFY(ticks->size() >= 2);
+        for (std::size_t i = 0; i < ticks->size(); ++i) {
+            const auto& tick = (*ticks)[i];
+            QVERIFY2(inside(tick.position), qPrintable(tick.label));
+            QVERIFY2(!tick.label.contains(u"inf"_s, Qt::CaseInsensitive)
+                    && !tick.label.contains(u"nan"_s, Qt::CaseInsensitive),
+                qPrintable(tick.label));
+            if (i > 0) {
+                QVERIFY(tick.position > (*ticks)[i - 1].position);
+                QVERIFY(tick.label != (*ticks)[i - 1].label);
+            }
+        }
+    }
+    QVERIFY(inside(view.xAxis()));
+    for (int i = 0; i <= 100; ++i)
+        QVERIFY(std::isfinite(view.curveAt(i / 100.0)));
+    for (const auto& mark : view.roots())
+        QVERIFY2(inside(mark.x) && inside(mark.y), qPrintable(mark.label));
+    if (view.vertex())
+        QVERIFY(inside(view.vertex()->x) && inside(view.vertex()->y));
+
+    const QImage image = Render(parabola, QSize(480, 320), 1);
+    QVERIFY(CurvePixels(image).size() > 100);
+    const QString description = GraphDescription(parabola, u","_s);
+    QVERIFY2(!description.contains(u"inf"_s, Qt::CaseInsensitive)
+            && !description.contains(u"nan"_s, Qt::CaseInsensitive),
+        qPrintable(description));
+}
+
+void StepsWindowTests::startsWithTheHint()
+{
+    TStepsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), u"Ход решения"_s);
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(&window), u"Ход решения"_s);
+    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
+    QCOMPARE(name(text), u"Шаги решения"_s);
+    QCOMPARE(text->toPlainText(), u"Нажмите «Решить», чтобы увидеть ход решения."_s);
+    QVERIFY(!window.findChild<TParabolaGraph*>(u"StepsGraph"_s)->isVisible());
+}
+
+void StepsWindowTests::showsTheStepsAndTheirGraph()
+{
+    TStepsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SolutionSteps steps;
+    steps.lines = { "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53", "D > 0: два корня" };
+    steps.parabola = ParabolaOf(1, -9, 7);
+    window.showSteps(steps, u";"_s);
+
+    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
+    QCOMPARE(
+        text->toPlainText(), u"D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53\nD > 0: два корня"_s);
+    auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
+    QVERIFY(graph->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
+        u"Парабола с вершиной (4;5; −13;25), корни 0;859945 и 8;14005"_s);
+
+    window.showHint();
+    QVERIFY(!graph->isVisible());
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description), QString());
+    QVERIFY(!text->toPlainText().contains(u'\n'));
+}
+
+void StepsWindowTests::textCanBeSelectedAndCopied()
+{
+    TStepsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SolutionSteps steps;
+    steps.lines = { "x₁ = (9 + √53)/2 ≈ 8,14", "x₂ = (9 − √53)/2 ≈ 0,86" };
+    steps.parabola = ParabolaOf(1, -9, 7);
+    window.showSteps(steps, u","_s);
+
+    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        u"x₁ = (9 + √53)/2 ≈ 8,14\nx₂ = (9 − √53)/2 ≈ 0,86"_s);
+    // Read-only: typing changes nothing.
+    QTest::keyClicks(text, u"abc"_s);
+    QCOMPARE(text->toPlainText(), u"x₁ = (9 + √53)/2 ≈ 8,14\nx₂ = (9 − √53)/2 ≈ 0,86"_s);
+}
+
+void StepsWindowTests::escapeCloses()
+{
+    TStepsWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void StepsWindowTests::graphFollowsTheWindowSize()
+{
+    TStepsWindow window;
+    SolutionSteps steps;
+    steps.parabola = ParabolaOf(1, -9, 7);
+    window.showSteps(steps, u","_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
+    for (const QSize size : { QSize(400, 500), QSize(900, 800) }) {
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QVERIFY(graph->width() > size.width() - 40);
+        // The curve spans the plot from edge to edge, whatever its width.
+        const QImage image = graph->grab().toImage();
+        int left = image.width(), right = 0;
+        for (const QPoint& p : CurvePixels(image)) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+        }
+        QVERIFY2(right - left > image.width() * 0.9, qPrintable(QString::number(right - left)));
+    }
+}
+
+void StepsWindowTests::opensBesideItsWindow()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen.left() + 20, screen.top() + 40, 300, 200);
+    TStepsWindow window(&main);
+    window.resize(200, 200);
+    window.placeBeside(main);
+    QCOMPARE(window.pos().y(), main.frameGeometry().top());
+    QVERIFY(window.pos().x() > main.frameGeometry().right());
+
+    // Against the right edge of the screen it goes to the left.
+    main.move(screen.right() - 320, screen.top() + 50);
+    window.placeBeside(main);
+    QVERIFY(window.frameGeometry().right() < main.frameGeometry().left());
+}
+
+int main(int argc, char* argv[])
+{
+    TApplication application(argc, argv);
+    StepsWindowTests tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "steps_window_tests.moc"
