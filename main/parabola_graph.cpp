@@ -22,7 +22,7 @@ namespace {
     // Larger than the root marks, so that a double root shows both.
     constexpr qreal vertexRadius = 8;
     // The widest spacing the ticks aim at, in pixels; fewer are drawn when labels are wider.
-    constexpr qreal xTickSpacing = 90;
+    constexpr qreal xTickSpacing = 64;
     constexpr qreal yTickSpacing = 48;
 
     long double Saturated(long double value)
@@ -163,9 +163,50 @@ void TParabolaGraph::paintGraph(QPainter& painter, ParabolaView& view, const QRe
     painter.drawLine(QPointF(plot.left(), origin.y()), QPointF(plot.right(), origin.y()));
     painter.drawLine(QPointF(origin.x(), plot.top()), QPointF(origin.x(), plot.bottom()));
 
+    // The marks are rings, so that the curve shows through their middle. Their labels go where
+    // the curve is not: the vertex's outside the bend, the roots' inside it (between them and
+    // away from the axis) or below the axis for a double root; a line's on its upper left.
+    struct Placed {
+        QPointF point;
+        qreal radius;
+        QRgb color;
+        QRectF label;
+        QString text;
+    };
+    std::vector<Placed> marks;
+    const bool minimum
+        = view.vertex() ? view.curveAt(0) > view.vertex()->y : view.curveAt(1) > view.curveAt(0);
+    const Qt::Alignment outside = minimum ? Qt::AlignBottom : Qt::AlignTop;
+    const Qt::Alignment inside = minimum ? Qt::AlignTop : Qt::AlignBottom;
+    const auto place = [&](const GraphMark& mark, QRgb color, qreal radius, Qt::Alignment side) {
+        const QPointF point = at(mark.x, mark.y);
+        const QSizeF size(metrics.horizontalAdvance(mark.label), metrics.height());
+        marks.push_back(
+            { point, radius, color, LabelRect(size, point, radius, side, bounds), mark.label });
+    };
+    const auto& roots = view.roots();
+    if (roots.size() == 2) {
+        place(roots[0], rootColor, markRadius, inside | Qt::AlignRight);
+        place(roots[1], rootColor, markRadius, inside | Qt::AlignLeft);
+    } else if (roots.size() == 1) {
+        place(roots[0], rootColor, markRadius,
+            view.vertex() ? outside | Qt::AlignLeft : Qt::AlignTop | Qt::AlignLeft);
+    }
+    if (view.vertex())
+        place(*view.vertex(), vertexColor, vertexRadius,
+            roots.size() == 1 ? outside | Qt::AlignRight : outside);
+
     // Tick labels sit below the x axis and right of the y axis, on the other side where the
-    // axis runs along the widget's edge.
+    // axis runs along the widget's edge; one that a mark or its label covers is left out.
+    const auto free = [&](const QRectF& label) {
+        return std::none_of(marks.begin(), marks.end(), [&](const Placed& mark) {
+            const QRectF ring(mark.point - QPointF(mark.radius, mark.radius),
+                QSizeF(2 * mark.radius, 2 * mark.radius));
+            return label.intersects(mark.label) || label.intersects(ring);
+        });
+    };
     const bool xLabelsAbove = origin.y() + metrics.height() + 6 > bounds.bottom();
+    QRectF lastXLabel;
     for (const GraphTick& tick : view.xTicks()) {
         const QPointF point(crispAt(tick.position, 0).x(), origin.y());
         painter.setPen(QColor(axisColor));
@@ -173,8 +214,13 @@ void TParabolaGraph::paintGraph(QPainter& painter, ParabolaView& view, const QRe
         QRectF label(QPointF(), QSizeF(metrics.horizontalAdvance(tick.label), metrics.height()));
         label.moveCenter(point);
         label.moveTop(xLabelsAbove ? point.y() - 4 - label.height() : point.y() + 4);
+        // The labels at the ends are kept inside the widget, unless that puts them on another.
+        label.moveLeft(std::clamp(label.left(), bounds.left(), bounds.right() - label.width()));
+        if (!free(label) || label.intersects(lastXLabel))
+            continue;
         painter.setPen(textColor);
         painter.drawText(label, Qt::AlignCenter, tick.label);
+        lastXLabel = label;
     }
     for (const GraphTick& tick : view.yTicks()) {
         const QPointF point(origin.x(), crispAt(0, tick.position).y());
@@ -187,6 +233,9 @@ void TParabolaGraph::paintGraph(QPainter& painter, ParabolaView& view, const QRe
         label.moveCenter(point);
         const bool left = point.x() + 6 + width > bounds.right();
         label.moveLeft(left ? point.x() - 6 - width : point.x() + 6);
+        label.moveTop(std::clamp(label.top(), bounds.top(), bounds.bottom() - label.height()));
+        if (!free(label))
+            continue;
         painter.setPen(textColor);
         painter.drawText(label, Qt::AlignCenter, tick.label);
     }
@@ -205,28 +254,13 @@ void TParabolaGraph::paintGraph(QPainter& painter, ParabolaView& view, const QRe
     painter.drawPolyline(curve);
     painter.restore();
 
-    // The marks are rings, so that the curve shows through their middle. The vertex label sits
-    // outside the curve's bend, the root labels on the side where the curve runs away from it.
-    const bool minimum = !view.vertex() || view.curveAt(0) > view.vertex()->y;
-    const auto mark = [&](const GraphMark& mark, QRgb color, qreal radius, Qt::Alignment side) {
-        const QPointF point = at(mark.x, mark.y);
-        painter.setPen(QPen(QColor(color), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(point, radius, radius);
-        const QSizeF size(metrics.horizontalAdvance(mark.label), metrics.height());
+    painter.setBrush(Qt::NoBrush);
+    for (const Placed& mark : marks) {
+        painter.setPen(QPen(QColor(mark.color), 2));
+        painter.drawEllipse(mark.point, mark.radius, mark.radius);
         painter.setPen(textColor);
-        painter.drawText(LabelRect(size, point, radius, side, bounds), Qt::AlignCenter, mark.label);
-    };
-    const auto& roots = view.roots();
-    const Qt::Alignment rootSide = minimum ? Qt::AlignTop : Qt::AlignBottom;
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        const Qt::Alignment across = roots.size() < 2 ? Qt::Alignment()
-            : i == 0                                  ? Qt::AlignLeft
-                                                      : Qt::AlignRight;
-        mark(roots[i], rootColor, markRadius, rootSide | across);
+        painter.drawText(mark.label, Qt::AlignCenter, mark.text);
     }
-    if (view.vertex())
-        mark(*view.vertex(), vertexColor, vertexRadius, minimum ? Qt::AlignBottom : Qt::AlignTop);
 }
 
 } // namespace quadratic

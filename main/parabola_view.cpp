@@ -63,6 +63,8 @@ namespace {
     constexpr long double rootsMargin = 1.4L;
     // The narrowest range, relative to its centre, whose ticks still differ in 64-bit integers.
     constexpr int narrowestRange = -40;
+    // The marks' labels are a guide to the picture; the steps above it give the values.
+    constexpr int markDigits = 4;
     // Where y reaches 12% of the range beyond the curve's highest and lowest point.
     constexpr long double yMargin = 0.12L;
 
@@ -77,7 +79,11 @@ namespace {
             = (std::log2(span) + log2Unit - std::log2(static_cast<long double>(count))) / log2Ten;
         int power = static_cast<int>(std::floor(log10Step));
         const long double fraction = std::exp2((log10Step - power) * log2Ten);
-        int mantissa = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+        // The nearest of 1, 2, 5 and 10 on a logarithmic scale: √2, √10 and √50 lie between.
+        int mantissa = fraction < 1.4142L ? 1
+            : fraction < 3.1623L          ? 2
+            : fraction < 7.0711L          ? 5
+                                          : 10;
         if (mantissa == 10) {
             mantissa = 1;
             ++power;
@@ -239,16 +245,22 @@ ParabolaView::ParabolaView(
     if (m_left <= 0 && m_right >= 0)
         m_yAxis = static_cast<double>(-m_left / (m_right - m_left));
 
+    // Enough digits for the x labels to tell apart points that the plot shows apart, as the
+    // roots 1000000 and 1000001 are.
+    const long double relativeWidth
+        = (m_right - m_left) / std::max(std::fabs(m_left), std::fabs(m_right));
+    const int xDigits
+        = markDigits + std::clamp(static_cast<int>(std::ceil(-std::log10(relativeWidth))), 0, 15);
     const auto across
         = [this](long double x) { return static_cast<double>((x - m_left) / (m_right - m_left)); };
     switch (m_shape) {
     case Shape::TwoRoots:
-        m_roots.push_back({ across(m_first), m_xAxis, GraphNumber(first, 3, separator) });
-        m_roots.push_back({ across(m_second), m_xAxis, GraphNumber(second, 3, separator) });
+        m_roots.push_back({ across(m_first), m_xAxis, GraphNumber(first, xDigits, separator) });
+        m_roots.push_back({ across(m_second), m_xAxis, GraphNumber(second, xDigits, separator) });
         break;
     case Shape::DoubleRoot:
     case Shape::Line:
-        m_roots.push_back({ across(m_first), m_xAxis, GraphNumber(first, 3, separator) });
+        m_roots.push_back({ across(m_first), m_xAxis, GraphNumber(first, xDigits, separator) });
         break;
     case Shape::NoRoots:
     case Shape::Constant:
@@ -258,8 +270,8 @@ ParabolaView::ParabolaView(
         const double height
             = static_cast<double>((curve(vertexAt) - m_bottom) / (m_top - m_bottom));
         m_vertex = GraphMark { across(vertexAt), height,
-            u"("_s + GraphNumber(*vertexX, 3, separator) + u"; "_s
-                + GraphNumber(*vertexY, 3, separator) + u")"_s };
+            u"("_s + GraphNumber(*vertexX, xDigits, separator) + u"; "_s
+                + GraphNumber(*vertexY, markDigits, separator) + u")"_s };
     }
     retick(xTicks, yTicks);
 }
