@@ -58,13 +58,13 @@ namespace {
 
     long double Sign(long double value) { return value < 0 ? -1 : 1; }
 
+    const long double log2Ten = std::log2(10.0L);
+
     // 1.5 and 1.4 times the natural half-width leave a margin around the roots and the vertex.
     const long double log2Margin = std::log2(1.5L);
     constexpr long double rootsMargin = 1.4L;
     // The narrowest range, relative to its centre, whose ticks still differ in 64-bit integers.
     constexpr int narrowestRange = -40;
-    // The marks' labels are a guide to the picture; the steps above it give the values.
-    constexpr int markDigits = 4;
     // Where y reaches 12% of the range beyond the curve's highest and lowest point.
     constexpr long double yMargin = 0.12L;
 
@@ -74,7 +74,6 @@ namespace {
         const long double span = high - low;
         if (!(span > 0) || count < 2)
             return {};
-        const long double log2Ten = std::log2(10.0L);
         const long double log10Step
             = (std::log2(span) + log2Unit - std::log2(static_cast<long double>(count))) / log2Ten;
         int power = static_cast<int>(std::floor(log10Step));
@@ -245,22 +244,29 @@ ParabolaView::ParabolaView(
     if (m_left <= 0 && m_right >= 0)
         m_yAxis = static_cast<double>(-m_left / (m_right - m_left));
 
-    // Enough digits for the x labels to tell apart points that the plot shows apart, as the
-    // roots 1000000 and 1000001 are.
-    const long double relativeWidth
-        = (m_right - m_left) / std::max(std::fabs(m_left), std::fabs(m_right));
-    const int xDigits
-        = markDigits + std::clamp(static_cast<int>(std::ceil(-std::log10(relativeWidth))), 0, 15);
+    // The marks' labels are written to a thousandth of the plot's width or height, as the
+    // eye reads them off it (8,14 and 0,86 for x^2-9x+7=0; 1000000 and 1000001 apart), and
+    // with one digit at least, as is 1E-300 beside 1E600.
+    const auto lastDigit = [&](long double low, long double high, long double log2Unit) {
+        return std::floor((std::log2(high - low) + log2Unit) / log2Ten) - 3;
+    };
+    const long double xLastDigit = lastDigit(m_left, m_right, m_xScale);
+    const long double yLastDigit = lastDigit(m_bottom, m_top, m_yScale);
+    const auto label = [&](long double value, long double last) {
+        const long double first = value == 0 ? 0 : std::floor(std::log10(std::fabs(value)));
+        const int digits = static_cast<int>(std::clamp(first - last + 1, 1.0L, 18.0L));
+        return GraphNumber(value, digits, separator);
+    };
     const auto across
         = [this](long double x) { return static_cast<double>((x - m_left) / (m_right - m_left)); };
     switch (m_shape) {
     case Shape::TwoRoots:
-        m_roots.push_back({ across(m_first), m_xAxis, GraphNumber(first, xDigits, separator) });
-        m_roots.push_back({ across(m_second), m_xAxis, GraphNumber(second, xDigits, separator) });
+        m_roots.push_back({ across(m_first), m_xAxis, label(first, xLastDigit) });
+        m_roots.push_back({ across(m_second), m_xAxis, label(second, xLastDigit) });
         break;
     case Shape::DoubleRoot:
     case Shape::Line:
-        m_roots.push_back({ across(m_first), m_xAxis, GraphNumber(first, xDigits, separator) });
+        m_roots.push_back({ across(m_first), m_xAxis, label(first, xLastDigit) });
         break;
     case Shape::NoRoots:
     case Shape::Constant:
@@ -270,8 +276,7 @@ ParabolaView::ParabolaView(
         const double height
             = static_cast<double>((curve(vertexAt) - m_bottom) / (m_top - m_bottom));
         m_vertex = GraphMark { across(vertexAt), height,
-            u"("_s + GraphNumber(*vertexX, xDigits, separator) + u"; "_s
-                + GraphNumber(*vertexY, markDigits, separator) + u")"_s };
+            u"("_s + label(*vertexX, xLastDigit) + u"; "_s + label(*vertexY, yLastDigit) + u")"_s };
     }
     retick(xTicks, yTicks);
 }
