@@ -68,7 +68,10 @@ void TStepsWindow::placeBeside(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
     const QRect screen = window.screen()->availableGeometry();
-    const QSize size = frameGeometry().size();
+    // The main window's frame tells how much the desktop adds around a window.
+    const QSize decoration = frame.size() - window.size();
+    resize(this->size().boundedTo(screen.size() - decoration));
+    const QSize size = this->size() + decoration;
     int left = frame.right() + 1 + gap;
     if (left + size.width() > screen.right() + 1)
         left = frame.left() - gap - size.width();

@@ -27,7 +27,8 @@ public:
     // While no results are shown: the one line that asks for «Решить», and no graph.
     void showHint();
 
-    // Places the window to the right of `window`'s frame, or to its left where the screen ends.
+    // Places the window to the right of `window`'s frame, or to its left where the screen ends,
+    // no larger than the screen.
     void placeBeside(const QWidget& window);
 
 protected:

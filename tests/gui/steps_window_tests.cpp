@@ -459,6 +459,11 @@ void StepsWindowTests::opensBesideItsWindow()
     main.move(screen.right() - 320, screen.top() + 50);
     window.placeBeside(main);
     QVERIFY(window.frameGeometry().right() < main.frameGeometry().left());
+
+    // Larger than the screen, as at a high scale on a small one, it shrinks to fit.
+    window.resize(screen.size() * 2);
+    window.placeBeside(main);
+    QVERIFY(screen.contains(window.geometry()));
 }
 
 int main(int argc, char* argv[])
