@@ -153,12 +153,13 @@ ParabolaView::ParabolaView(
     if (a != 0) {
         factor = a;
         factorPower = 2;
-        if (roots.size() >= 2 && roots.front() != roots.back()) {
+        // Halved first: the difference and the sum of two long doubles may overflow. Two roots
+        // that far down the subnormal range are one root as far as the picture goes.
+        const long double half = roots.empty() ? 0 : roots.back() / 2 - roots.front() / 2;
+        if (half > 0) {
             m_shape = Shape::TwoRoots;
             first = roots.front();
             second = roots.back();
-            // Halved first: the difference and the sum of two long doubles may overflow.
-            const long double half = second / 2 - first / 2;
             centre = first / 2 + second / 2;
             log2HalfWidth = std::log2(half) + std::log2(rootsMargin);
             vertexY = -a * half * half;

@@ -300,6 +300,8 @@ void StepsWindowTests::extremeValuesGiveAFiniteView_data()
     QTest::newRow("roots that differ in the last bit")
         << Parabola { 1, 0, 0, { 1E300L, std::nextafter(1E300L, largest) }, 1E300L, 0.0L };
     QTest::newRow("a double root at 1E300") << ParabolaOf(1, -2E300L, 1E600L);
+    QTest::newRow("roots one subnormal step apart")
+        << Parabola { 1, 0, 0, { 0, smallest }, 0.0L, 0.0L };
     QTest::newRow("no vertex given, its x beyond the range")
         << Parabola { 1E-4000L, 1E4000L, 1E4000L, {}, std::nullopt, std::nullopt };
     QTest::newRow("a saturated to zero with two roots")
