@@ -8,8 +8,10 @@
 #include "memo.h"
 #include "regional_settings.h"
 #include "root_finder.h"
+#include "solution_steps.h"
 #include "spin_edit.h"
 #include "static_text.h"
+#include "steps_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -143,6 +145,10 @@ void TForm1::createActions()
     N2->setObjectName(u"N2"_s);
     connect(N2, &QAction::triggered, this, Dispatched(this, &TForm1::N2Click));
 
+    m_stepsItem = new QAction(u"Ход решения"_s, this);
+    m_stepsItem->setObjectName(u"stepsItem"_s);
+    connect(m_stepsItem, &QAction::triggered, this, Dispatched(this, &TForm1::stepsItemClick));
+
     N3 = new QAction(u"О программе"_s, this);
     N3->setObjectName(u"N3"_s);
     N3->setVisible(false);
@@ -165,7 +171,7 @@ void TForm1::createMenus()
     N1 = MainMenu1->addMenu(u"Справка"_s);
     N1->setObjectName(u"N1"_s);
     N1->menuAction()->setObjectName(u"N1"_s);
-    N1->addActions({ N2, N3, N4, N5 });
+    N1->addActions({ N2, m_stepsItem, N3, N4, N5 });
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -232,6 +238,8 @@ void TForm1::EditUravnKeyUp()
     butStart->setEnabled(false);
     clearResultLines();
     hideResultLines();
+    m_solved.reset();
+    updateStepsWindow();
     if (ReadEquation(EquationText, Coefficients))
         butStart->setEnabled(true);
 }
@@ -241,6 +249,9 @@ void TForm1::butStartClick()
     const int Precision = SpinEdit1->value();
     for (TStaticText* line : m_resultLines)
         line->show();
+    // Before the Solve, which may end in the error box: the steps say where it fails.
+    m_solved = SolvedEquation { EquationText, Precision, m_decimalSeparator };
+    updateStepsWindow();
 
     ResultLines lines;
     const auto setTexts = [&] {
@@ -263,6 +274,8 @@ void TForm1::SpinEdit1Change()
 {
     hideResultLines();
     clearResultLines();
+    m_solved.reset();
+    updateStepsWindow();
 }
 
 void TForm1::N2Click()
@@ -284,6 +297,32 @@ void TForm1::Memo1Click()
     // next control; it is dropped instead, so that no control has it until the user picks one.
     Memo1->clearFocus();
     Memo1->hide();
+}
+
+void TForm1::stepsItemClick()
+{
+    if (!m_stepsWindow) {
+        m_stepsWindow = new TStepsWindow(this);
+        m_stepsWindow->placeBeside(*this);
+    }
+    m_stepsWindow->show();
+    updateStepsWindow();
+    m_stepsWindow->raise();
+    m_stepsWindow->activateWindow();
+}
+
+void TForm1::updateStepsWindow()
+{
+    // A closed window is brought up to date when it is shown again.
+    if (!m_stepsWindow || !m_stepsWindow->isVisible())
+        return;
+    if (m_solved) {
+        m_stepsWindow->showSteps(
+            SolveSteps(m_solved->text, m_solved->precision, m_solved->separator),
+            QString::fromStdString(m_solved->separator));
+    } else {
+        m_stepsWindow->showHint();
+    }
 }
 
 } // namespace quadratic

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -25,6 +26,7 @@ class TEdit;
 class TMemo;
 class TSpinEdit;
 class TStaticText;
+class TStepsWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -53,10 +55,12 @@ private:
     void N2Click();
     void N5Click();
     void Memo1Click();
+    void stepsItemClick();
 
     void fitMemo1();
     void hideResultLines();
     void clearResultLines();
+    void updateStepsWindow();
 
     TClientArea* m_clientArea;
     TEdit* EditUravn;
@@ -72,6 +76,9 @@ private:
     QAction* N3;
     QAction* N4;
     QAction* N5;
+    QAction* m_stepsItem;
+    // Built when the item is first chosen, so that nothing of it slows the start-up.
+    TStepsWindow* m_stepsWindow = nullptr;
 
     std::string EquationText;
     quadratic::Coefficients Coefficients;
@@ -81,6 +88,13 @@ private:
     bool m_memo1FillsClientArea = false;
     // The separator of the result lines, from the user's regional settings (UTF-8).
     std::string m_decimalSeparator;
+    // What the last Solve whose results are still shown was given, for its steps.
+    struct SolvedEquation {
+        std::string text;
+        int precision;
+        std::string separator;
+    };
+    std::optional<SolvedEquation> m_solved;
 };
 
 } // namespace quadratic

@@ -645,8 +645,10 @@ void WindowTests::menuHoldsItsItemsWithoutShortcuts()
     QCOMPARE(bar->actions(), QList<QAction*>({ menu->menuAction() }));
     QCOMPARE(menu->title(), u"Справка"_s);
     QCOMPARE(menu->actions(),
-        QList<QAction*>({ menuItem("N2"), menuItem("N3"), menuItem("N4"), menuItem("N5") }));
+        QList<QAction*>({ menuItem("N2"), menuItem("stepsItem"), menuItem("N3"), menuItem("N4"),
+            menuItem("N5") }));
     QCOMPARE(menuItem("N2")->text(), u"Как решать"_s);
+    QCOMPARE(menuItem("stepsItem")->text(), u"Ход решения"_s);
     QCOMPARE(menuItem("N3")->text(), u"О программе"_s);
     QVERIFY(menuItem("N4")->isSeparator());
     QCOMPARE(menuItem("N5")->text(), u"Выход"_s);
@@ -661,6 +663,7 @@ void WindowTests::menuHoldsItsItemsWithoutShortcuts()
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(!menu->actionGeometry(menuItem("N2")).isEmpty());
+    QVERIFY(!menu->actionGeometry(menuItem("stepsItem")).isEmpty());
     QVERIFY(menu->actionGeometry(menuItem("N3")).isEmpty());
     QVERIFY(!menu->actionGeometry(menuItem("N5")).isEmpty());
     menu->close();
