@@ -5,6 +5,8 @@
 #include "main.h"
 #include "spin_edit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -12,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 namespace quadratic {
@@ -44,7 +49,42 @@ protected:
         return visible;
     }
 
+    // Opens a fresh window from a scratch directory of its own, as the program starts in its
+    // folder; `placePicture` puts what the test wants under the name fon.bmp there, by default a
+    // copy of the shipped picture. True once the window is shown and active.
+    bool openWindow(
+        const std::function<bool(const QString& picturePath)>& placePicture = CopyShippedPicture)
+    {
+        m_form.reset();
+        if (m_startDirectory.isEmpty())
+            m_startDirectory = QDir::currentPath();
+        m_directory = std::make_unique<QTemporaryDir>();
+        if (!placePicture(m_directory->filePath(QStringLiteral("fon.bmp")))
+            || !QDir::setCurrent(m_directory->path()))
+            return false;
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        return QTest::qWaitForWindowActive(m_form.get());
+    }
+
+    // Destroys the window and goes back to the directory the test started in.
+    void closeWindow()
+    {
+        m_form.reset();
+        QDir::setCurrent(m_startDirectory);
+        m_directory.reset();
+    }
+
+    static bool CopyShippedPicture(const QString& path)
+    {
+        return QFile::copy(QUADRATIC_ASSETS_DIR "/fon.bmp", path);
+    }
+
     std::unique_ptr<TForm1> m_form;
+
+private:
+    QString m_startDirectory;
+    std::unique_ptr<QTemporaryDir> m_directory;
 };
 
 } // namespace quadratic

@@ -156,7 +156,7 @@ bool CurveWithin(const std::vector<QPoint>& curve, QPointF centre, qreal radius)
         [&](QPoint p) { return std::hypot(p.x() - centre.x(), p.y() - centre.y()) <= radius; });
 }
 
-}
+} // namespace
 
 class StepsWindowTests : public QObject {
     Q_OBJECT
@@ -521,29 +521,19 @@ private:
             edit(), Qt::LeftButton, {}, QPoint(edit()->width() - 4, edit()->height() / 2));
     }
 
-    std::unique_ptr<QTemporaryDir> m_directory;
-    QString m_startDirectory;
     QStringList m_errors;
 };
 
 void StepsFromMenuTests::init()
 {
-    m_startDirectory = QDir::currentPath();
     TApplication::instance()->setErrorBoxHook(
         [this](const QString&, const QString& text) { m_errors << text; });
-    m_directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(QFile::copy(QUADRATIC_ASSETS_DIR "/fon.bmp", m_directory->filePath(u"fon.bmp"_s)));
-    QVERIFY(QDir::setCurrent(m_directory->path()));
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow());
 }
 
 void StepsFromMenuTests::cleanup()
 {
-    m_form.reset();
-    QDir::setCurrent(m_startDirectory);
-    m_directory.reset();
+    closeWindow();
     qputenv("LC_ALL", "en_US.UTF-8");
     TApplication::instance()->setErrorBoxHook({});
 }

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "context_menu.h"
 #include "main.h"
 #include "spin_edit.h"
 #include "window_controls.h"
@@ -109,14 +110,11 @@ private:
     void solve();
     void chooseFromMenu(const char* item);
 
-    QString m_startDirectory;
-    std::unique_ptr<QTemporaryDir> m_directory;
     QStringList m_errors;
 };
 
 void WindowTests::initTestCase()
 {
-    m_startDirectory = QDir::currentPath();
     TApplication::instance()->setErrorBoxHook([this](const QString& caption, const QString& text) {
         QCOMPARE(caption, u"window_tests"_s);
         m_errors << text;
@@ -127,41 +125,28 @@ void WindowTests::init() { QVERIFY(start(Picture::Shipped)); }
 
 void WindowTests::cleanup()
 {
-    m_form.reset();
-    QDir::setCurrent(m_startDirectory);
-    m_directory.reset();
+    closeWindow();
     qputenv("LC_ALL", "en_US.UTF-8");
     QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u"; ")));
 }
 
 bool WindowTests::start(Picture picture, const QByteArray& bytes)
 {
-    m_form.reset();
-    m_directory = std::make_unique<QTemporaryDir>();
-    const QString path = m_directory->filePath(u"fon.bmp"_s);
-    switch (picture) {
-    case Picture::Shipped:
-        if (!QFile::copy(QUADRATIC_ASSETS_DIR "/fon.bmp", path))
-            return false;
-        break;
-    case Picture::Missing:
-        break;
-    case Picture::Directory:
-        if (!QDir().mkdir(path))
-            return false;
-        break;
-    case Picture::Bytes: {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-        break;
-    }
-    }
-    if (!QDir::setCurrent(m_directory->path()))
+    return openWindow([&](const QString& path) {
+        switch (picture) {
+        case Picture::Shipped:
+            return CopyShippedPicture(path);
+        case Picture::Missing:
+            return true;
+        case Picture::Directory:
+            return QDir().mkdir(path);
+        case Picture::Bytes: {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        }
+        }
         return false;
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    return QTest::qWaitForWindowActive(m_form.get());
+    });
 }
 
 QStringList WindowTests::takeErrors() { return std::exchange(m_errors, {}); }
@@ -502,20 +487,8 @@ void WindowTests::contextMenuPasteIsReadAtNextKeyRelease()
     key(Qt::Key_Home, Qt::ShiftModifier);
     QGuiApplication::clipboard()->setText(u"x^2+1="_s);
 
-    bool pasted = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        const QList<QAction*> items = menu->actions();
-        const auto paste = std::find_if(items.begin(), items.end(),
-            [](QAction* item) { return item->text().startsWith(u"&Paste"); });
-        QVERIFY(paste != items.end());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
-        pasted = true;
-    });
-    const QPoint inBox = edit()->mapTo(m_form.get(), edit()->rect().center());
-    QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, inBox);
-    QTRY_VERIFY(pasted);
+    quadratic::test::ChooseFromContextMenu(
+        m_form->windowHandle(), edit()->mapTo(m_form.get(), edit()->rect().center()), u"&Paste"_s);
     QCOMPARE(edit()->text(), u"x^2+1="_s);
 
     // Not read yet: Solve still works on the last equation read.

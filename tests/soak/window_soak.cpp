@@ -475,8 +475,6 @@ private:
 
     SoakOptions m_options;
     TextSource m_source;
-    std::unique_ptr<QTemporaryDir> m_directory;
-    QString m_startDirectory;
     std::unique_ptr<QSignalSpy> m_solveSpy;
 
     int m_events = 0;
@@ -509,13 +507,7 @@ void WindowSoak::initTestCase()
         m_errors << text;
     });
 
-    m_startDirectory = QDir::currentPath();
-    m_directory = std::make_unique<QTemporaryDir>();
-    QVERIFY(QFile::copy(QUADRATIC_ASSETS_DIR "/fon.bmp", m_directory->filePath(u"fon.bmp"_s)));
-    QVERIFY(QDir::setCurrent(m_directory->path()));
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(openWindow());
     QVERIFY(m_errors.isEmpty());
     m_solveSpy = std::make_unique<QSignalSpy>(solveButton(), &QPushButton::clicked);
 }
@@ -523,8 +515,7 @@ void WindowSoak::initTestCase()
 void WindowSoak::cleanupTestCase()
 {
     m_solveSpy.reset();
-    m_form.reset();
-    QDir::setCurrent(m_startDirectory);
+    closeWindow();
     qInstallMessageHandler(qtTestHandler);
 }
 

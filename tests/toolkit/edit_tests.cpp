@@ -1,4 +1,5 @@
 #include "application.h"
+#include "context_menu.h"
 #include "edit.h"
 
 #include <QClipboard>
@@ -245,20 +246,8 @@ void EditTests::pasteKeepsFirstLineOnly()
 
 void EditTests::pasteFromContextMenu()
 {
-    bool pasted = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        const QList<QAction*> items = menu->actions();
-        const auto paste = std::find_if(items.begin(), items.end(),
-            [](QAction* item) { return item->text().startsWith(u"&Paste"); });
-        QVERIFY(paste != items.end());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
-        pasted = true;
-    });
-    const QPoint inBox = m_edit->mapTo(m_window.get(), m_edit->rect().center());
-    QTest::mouseClick(window(), Qt::RightButton, {}, inBox);
-    QTRY_VERIFY(pasted);
+    quadratic::test::ChooseFromContextMenu(
+        window(), m_edit->mapTo(m_window.get(), m_edit->rect().center()), u"&Paste"_s);
     m_window->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), window());
 }

@@ -3,6 +3,7 @@
 function(add_widgets_test name)
     add_executable(${name} ${name}.cpp)
     target_link_libraries(${name} PRIVATE quadratic_toolkit Qt6::Test)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=en_US.UTF-8")
