@@ -250,7 +250,7 @@ void TForm1::butStartClick()
     for (TStaticText* line : m_resultLines)
         line->show();
     // Before the Solve, which may end in the error box: the steps say where it fails.
-    m_solved = SolvedEquation { EquationText, Precision, m_decimalSeparator };
+    m_solved = SolvedEquation { EquationText, Coefficients, Precision, m_decimalSeparator };
     updateStepsWindow();
 
     ResultLines lines;
@@ -318,7 +318,7 @@ void TForm1::updateStepsWindow()
         return;
     if (m_solved) {
         m_stepsWindow->showSteps(
-            SolveSteps(m_solved->text, m_solved->precision, m_solved->separator),
+            SolveSteps(m_solved->text, m_solved->stored, m_solved->precision, m_solved->separator),
             QString::fromStdString(m_solved->separator));
     } else {
         m_stepsWindow->showHint();

@@ -91,6 +91,9 @@ private:
     // What the last Solve whose results are still shown was given, for its steps.
     struct SolvedEquation {
         std::string text;
+        // As the reading of `text` stored them: reading a pasted coefficient of a million
+        // digits again would cost more than all the steps.
+        quadratic::Coefficients stored;
         int precision;
         std::string separator;
     };

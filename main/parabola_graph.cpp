@@ -60,7 +60,7 @@ namespace {
         return rect;
     }
 
-}
+} // namespace
 
 QString GraphDescription(const Parabola& parabola, const QString& separator)
 {

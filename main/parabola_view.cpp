@@ -102,7 +102,7 @@ namespace {
         return ticks;
     }
 
-}
+} // namespace
 
 QString TickLabel(long long mantissa, int exponent, const QString& separator)
 {
