@@ -245,11 +245,12 @@ ParabolaView::ParabolaView(
     if (m_left <= 0 && m_right >= 0)
         m_yAxis = static_cast<double>(-m_left / (m_right - m_left));
 
-    // The marks' labels are written to a thousandth of the plot's width or height, as the
-    // eye reads them off it (8,14 and 0,86 for x^2-9x+7=0; 1000000 and 1000001 apart), and
-    // with one digit at least, as is 1E-300 beside 1E600.
+    // The marks' labels are written to the place of a ten-thousandth of the plot's width or
+    // height: short where the values are (8,14 and 0,86 for x^2-9x+7=0), whole where a vertex
+    // is one (6,125 for -2x^2+3x+5=0, not 6,12), apart where the points are (1000000 and
+    // 1000001), and with one digit at least, as is 1E-300 beside 1E600.
     const auto lastDigit = [&](long double low, long double high, long double log2Unit) {
-        return std::floor((std::log2(high - low) + log2Unit) / log2Ten) - 3;
+        return std::floor((std::log2(high - low) + log2Unit) / log2Ten) - 4;
     };
     const long double xLastDigit = lastDigit(m_left, m_right, m_xScale);
     const long double yLastDigit = lastDigit(m_bottom, m_top, m_yScale);
