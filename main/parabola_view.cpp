@@ -241,7 +241,11 @@ ParabolaView::ParabolaView(
     m_bottom = low - pad;
     m_top = high + pad;
 
-    m_xAxis = static_cast<double>(-m_bottom / (m_top - m_bottom));
+    // The x87 keeps every figure here finite; an emulation of it that computes long doubles as
+    // doubles (as a memory checker does) may not, and then draws the axis in the middle, no
+    // marks and no curve, instead of handing a painter not-a-number coordinates.
+    const double xAxis = static_cast<double>(-m_bottom / (m_top - m_bottom));
+    m_xAxis = std::isfinite(xAxis) ? xAxis : 0.5;
     if (m_left <= 0 && m_right >= 0)
         m_yAxis = static_cast<double>(-m_left / (m_right - m_left));
 
@@ -261,22 +265,26 @@ ParabolaView::ParabolaView(
     };
     const auto across
         = [this](long double x) { return static_cast<double>((x - m_left) / (m_right - m_left)); };
+    const auto addRoot = [&](long double scaled, long double value) {
+        const double x = across(scaled);
+        if (std::isfinite(x))
+            m_roots.push_back({ x, m_xAxis, label(value, xLastDigit) });
+    };
     switch (m_shape) {
     case Shape::TwoRoots:
-        m_roots.push_back({ across(m_first), m_xAxis, label(first, xLastDigit) });
-        m_roots.push_back({ across(m_second), m_xAxis, label(second, xLastDigit) });
+        addRoot(m_first, first);
+        addRoot(m_second, second);
         break;
     case Shape::DoubleRoot:
     case Shape::Line:
-        m_roots.push_back({ across(m_first), m_xAxis, label(first, xLastDigit) });
+        addRoot(m_first, first);
         break;
     case Shape::NoRoots:
     case Shape::Constant:
         break;
     }
-    if (vertexX) {
-        const double height
-            = static_cast<double>((curve(vertexAt) - m_bottom) / (m_top - m_bottom));
+    const double height = static_cast<double>((curve(vertexAt) - m_bottom) / (m_top - m_bottom));
+    if (vertexX && std::isfinite(across(vertexAt)) && std::isfinite(height)) {
         m_vertex = GraphMark { across(vertexAt), height,
             u"("_s + label(*vertexX, xLastDigit) + u"; "_s + label(*vertexY, yLastDigit) + u")"_s };
     }
@@ -303,7 +311,7 @@ double ParabolaView::curveAt(double x) const
 {
     const long double at = m_left + x * (m_right - m_left);
     const long double height = (curve(at) - m_bottom) / (m_top - m_bottom);
-    return static_cast<double>(std::clamp(height, -2.0L, 3.0L));
+    return std::isnan(height) ? 3.0 : static_cast<double>(std::clamp(height, -2.0L, 3.0L));
 }
 
 void ParabolaView::retick(int xTicks, int yTicks)
