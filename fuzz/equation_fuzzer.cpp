@@ -1,10 +1,12 @@
 // Any bytes as the equation box's text and any precision 0..6: whatever the user types
 // or pastes, the reader and the root finder either give lines the window can show or
-// raise one of the floating-point errors with its exact message.
+// raise one of the floating-point errors with its exact message, and the exact steps of an
+// accepted text come without an error and agree with the window wherever they say they do.
 
 #include "equation_reader.h"
 #include "extended.h"
 #include "root_finder.h"
+#include "solution_steps.h"
 
 #include <algorithm>
 #include <bit>
@@ -84,6 +86,35 @@ void CheckLines(const ResultLines& lines, bool failed)
         Require(line2 && line3, "a missing line without an error");
 }
 
+// The steps classify the equation as the window's first line does, unless they say that the
+// window's result differs from the exact one.
+void CheckSteps(const SolutionSteps& steps, const ResultLines& lines, bool failed)
+{
+    Require(!steps.lines.empty(), "steps without a line");
+    Require(steps.roots.size() + steps.complexRoots.size() <= 2, "more than two roots");
+    Require(steps.complexRoots.empty() || steps.complexRoots.size() == 2,
+        "a complex root without its conjugate");
+    if (steps.differs || failed)
+        return;
+    const std::optional<std::string>& line1 = lines[0];
+    switch (steps.solutionCase) {
+    case SolutionCase::Full:
+        Require(line1 == "Полное квадратное уравнение", "a full equation the window calls other");
+        break;
+    case SolutionCase::IncompleteWithoutConstant:
+    case SolutionCase::IncompleteWithoutLinear:
+        Require(line1 == "Неполное квадратное уравнение",
+            "an incomplete equation the window calls other");
+        break;
+    case SolutionCase::Notation:
+        Require(line1 == "Запись уравнения неверна", "a notation error the window does not see");
+        break;
+    case SolutionCase::NotQuadratic:
+        Require(!line1, "no quadratic equation, yet the window names one");
+        break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -127,5 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("the root finder raised something else");
     }
     CheckLines(lines, failed);
+
+    try {
+        CheckSteps(SolveSteps(text, first, precision, "?"), lines, failed);
+    } catch (...) {
+        Fail("the steps raised an error");
+    }
     return 0;
 }
