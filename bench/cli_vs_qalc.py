@@ -12,7 +12,7 @@ package of that name) only our figure is printed.
 
     bench/cli_vs_qalc.py [BUILD_DIR] [--lines N] [--rounds N]
 
-BUILD_DIR (default: build/ of the source tree) must hold console/quadratic-cli.
+BUILD_DIR (default: build/ of the source tree) must hold bin/quadratic-cli.
 """
 
 import argparse
@@ -70,7 +70,7 @@ def processor_seconds(command, input_path):
 
 def main():
     arguments = parse_arguments()
-    cli = arguments.build_dir / "console" / "quadratic-cli"
+    cli = arguments.build_dir / "bin" / "quadratic-cli"
     if not cli.is_file():
         sys.exit(f"{cli} is missing: cmake --build {arguments.build_dir} --target quadratic-cli")
     qalc = shutil.which("qalc")

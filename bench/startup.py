@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times the start-up of the program against a bare Qt window with the same controls.
 
-Runs bench/startup_quadratic (the program's own start-up) and bench/startup_bare (the same
+Runs bin/startup_quadratic (the program's own start-up) and bin/startup_bare (the same
 window from stock Qt widgets) alternately from a scratch directory holding a copy of fon.bmp.
 Both end right after their window's first paint. Each run is timed from spawn to exit, and
 its peak resident memory and processor time come from the kernel's accounting of the child.
@@ -97,7 +97,7 @@ def ratio_line(name, ours, bare):
 def main():
     arguments = parse_arguments()
     build_dir = arguments.build_dir.resolve()
-    executables = [build_dir / "bench" / name for name in PROGRAMS]
+    executables = [build_dir / "bin" / name for name in PROGRAMS]
     for executable in executables:
         if not os.access(executable, os.X_OK):
             sys.exit(f"{executable} not found; build it first: "

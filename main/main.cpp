@@ -8,10 +8,10 @@
 #include "memo.h"
 #include "regional_settings.h"
 #include "root_finder.h"
-#include "solution_steps.h"
 #include "spin_edit.h"
 #include "static_text.h"
-#include "steps_window.h"
+#include "steps_loader.h"
+#include "steps_module.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -302,24 +302,24 @@ void TForm1::Memo1Click()
 void TForm1::stepsItemClick()
 {
     if (!m_stepsWindow) {
-        m_stepsWindow = new TStepsWindow(this);
+        m_stepsWindow = LoadStepsModule(StepsModulePath()).createStepsWindow(this);
         m_stepsWindow->placeBeside(*this);
     }
-    m_stepsWindow->show();
+    QWidget* window = m_stepsWindow->widget();
+    window->show();
     updateStepsWindow();
-    m_stepsWindow->raise();
-    m_stepsWindow->activateWindow();
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm1::updateStepsWindow()
 {
     // A closed window is brought up to date when it is shown again.
-    if (!m_stepsWindow || !m_stepsWindow->isVisible())
+    if (!m_stepsWindow || !m_stepsWindow->widget()->isVisible())
         return;
     if (m_solved) {
-        m_stepsWindow->showSteps(
-            SolveSteps(m_solved->text, m_solved->stored, m_solved->precision, m_solved->separator),
-            QString::fromStdString(m_solved->separator));
+        m_stepsWindow->showSolution(
+            m_solved->text, m_solved->stored, m_solved->precision, m_solved->separator);
     } else {
         m_stepsWindow->showHint();
     }

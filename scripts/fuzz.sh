@@ -28,6 +28,6 @@ for target in "${targets[@]}"; do
         options+=(-max_len=65536 -malloc_limit_mb=65)
     fi
     echo "== $target: $seconds s"
-    "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    "build-fuzz/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix=build-fuzz/ "${options[@]}" "build-fuzz/corpus/$name" "fuzz/corpus/$name"
 done

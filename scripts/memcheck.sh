@@ -3,11 +3,11 @@
 # shipped picture, with no picture and with a picture cut short. Each session starts the window,
 # solves a few equations, answers an error box, opens and closes the help panel and ends through
 # the menu. Fails on any memory error and on any block definitely or indirectly lost.
-#   scripts/memcheck.sh                                   # build/tests/soak/window_session
-#   scripts/memcheck.sh build-debug/tests/soak/window_session
+#   scripts/memcheck.sh                                   # build/bin/window_session
+#   scripts/memcheck.sh build-debug/bin/window_session
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-session=$(realpath "${1:-$root/build/tests/soak/window_session}")
+session=$(realpath "${1:-$root/build/bin/window_session}")
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=${LC_ALL:-en_US.UTF-8}
 
 # The window reads "fon.bmp" from the current directory.

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/build.sh
 # The window reads its background picture "fon.bmp" from the current directory;
 # the build puts a copy beside the program.
-cd build/main
+cd build/bin
 exec ./quadratic "$@"

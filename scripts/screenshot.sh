@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 EXTRA_PACKAGES="xvfb xauth xdotool imagemagick" scripts/build.sh
 output=$PWD/docs/screenshot.png
 
-cd build/main
+cd build/bin
 xvfb-run -a -s "-screen 0 900x500x24" bash -c '
     LANG=ru_RU.UTF-8 ./quadratic &
     sleep 3

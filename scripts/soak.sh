@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-20000}
 seed=${2:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
-soak=${BUILD_DIR:-build}/tests/soak/window_soak
+soak=${BUILD_DIR:-build}/bin/window_soak
 if [[ ! -x $soak ]]; then
     echo "soak.sh: $soak is not built; build the project first (scripts/build.sh)" >&2
     exit 2

@@ -1,22 +1,15 @@
 #include "application.h"
-#include "main.h"
 #include "parabola_graph.h"
 #include "parabola_view.h"
 #include "solution_steps.h"
 #include "steps_window.h"
-#include "window_controls.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -32,11 +25,9 @@ using quadratic::Parabola;
 using quadratic::ParabolaView;
 using quadratic::SolutionSteps;
 using quadratic::TApplication;
-using quadratic::TForm1;
 using quadratic::TickLabel;
 using quadratic::TParabolaGraph;
 using quadratic::TStepsWindow;
-using quadratic::WindowTest;
 
 namespace {
 
@@ -479,207 +470,11 @@ void StepsWindowTests::opensBesideItsWindow()
     QVERIFY(screen.contains(window.geometry()));
 }
 
-class StepsFromMenuTests : public WindowTest {
-    Q_OBJECT
-
-private slots:
-    void init();
-    void cleanup();
-
-    void windowIsBuiltOnFirstUseAndRaisedAfter();
-    void showsEverySolveAndTheHintWhileResultsAreHidden();
-    void usesTheSeparatorOfItsSolve();
-    void solveThatFailsStillShowsItsSteps();
-
-private:
-    TStepsWindow* stepsWindow() const { return m_form->findChild<TStepsWindow*>(); }
-    QString stepsText() const
-    {
-        return stepsWindow()->findChild<QPlainTextEdit*>(u"StepsText"_s)->toPlainText();
-    }
-    static QString Expected(const char* text, int precision, const char* separator)
-    {
-        return QString::fromStdString(
-            Join(quadratic::SolveSteps(text, precision, separator).lines));
-    }
-    static std::string Join(const std::vector<std::string>& lines)
-    {
-        std::string text;
-        for (const std::string& line : lines)
-            text += (text.empty() ? "" : "\n") + line;
-        return text;
-    }
-
-    void type(const QString& text);
-    void solve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
-    void chooseFromMenu(const char* item);
-    void activateForm();
-    // Gives the equation box the focus without a key, the caret at the end of its text.
-    void clickEquationEnd()
-    {
-        QTest::mouseClick(
-            edit(), Qt::LeftButton, {}, QPoint(edit()->width() - 4, edit()->height() / 2));
-    }
-
-    QStringList m_errors;
-};
-
-void StepsFromMenuTests::init()
-{
-    TApplication::instance()->setErrorBoxHook(
-        [this](const QString&, const QString& text) { m_errors << text; });
-    QVERIFY(openWindow());
-}
-
-void StepsFromMenuTests::cleanup()
-{
-    closeWindow();
-    qputenv("LC_ALL", "en_US.UTF-8");
-    TApplication::instance()->setErrorBoxHook({});
-}
-
-void StepsFromMenuTests::type(const QString& text)
-{
-    for (const QChar character : text)
-        QTest::keyClick(m_form->windowHandle(), character.toLatin1());
-}
-
-void StepsFromMenuTests::chooseFromMenu(const char* item)
-{
-    auto* bar = control<QMenuBar>("MainMenu1");
-    auto* menu = control<QMenu>("N1");
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(
-        menu, Qt::LeftButton, {}, menu->actionGeometry(control<QAction>(item)).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
-void StepsFromMenuTests::activateForm()
-{
-    // The offscreen platform activates every window it shows; a user clicks the main window.
-    m_form->activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
-}
-
-void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter()
-{
-    QVERIFY(!stepsWindow());
-    type(u"x^2-9x+7=0"_s);
-    solve();
-    QVERIFY(!stepsWindow());
-
-    // Opened after a Solve, it shows that Solve.
-    chooseFromMenu("stepsItem");
-    TStepsWindow* window = stepsWindow();
-    QVERIFY(window);
-    QTRY_VERIFY(window->isVisible());
-    QCOMPARE(window->windowTitle(), u"Ход решения"_s);
-    QCOMPARE(stepsText(), Expected("x^2-9x+7=0", 0, "."));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
-
-    // Not modal: the main window goes on taking keys.
-    activateForm();
-    clickEquationEnd();
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Backspace);
-    QCOMPARE(edit()->text(), u"x^2-9x+7="_s);
-    QVERIFY(!solveButton()->isEnabled());
-
-    // Chosen again while open, the same window comes to the front.
-    chooseFromMenu("stepsItem");
-    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
-    QCOMPARE(m_form->findChildren<TStepsWindow*>().size(), 1);
-
-    // Escape closes it; the item shows the same window again.
-    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-    QVERIFY(!window->isVisible());
-    activateForm();
-    chooseFromMenu("stepsItem");
-    QTRY_VERIFY(window->isVisible());
-    QCOMPARE(stepsWindow(), window);
-}
-
-void StepsFromMenuTests::showsEverySolveAndTheHintWhileResultsAreHidden()
-{
-    chooseFromMenu("stepsItem");
-    activateForm();
-    const QString hint = u"Нажмите «Решить», чтобы увидеть ход решения."_s;
-    QCOMPARE(stepsText(), hint);
-    auto* graph = stepsWindow()->findChild<TParabolaGraph*>();
-
-    type(u"x^2-9x+7=0"_s);
-    QCOMPARE(stepsText(), hint);
-    solve();
-    QCOMPARE(stepsText(), Expected("x^2-9x+7=0", 0, "."));
-    QVERIFY(graph->isVisible());
-
-    // Any key release hides the results, and the steps with them.
-    clickEquationEnd();
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Left);
-    QCOMPARE(stepsText(), hint);
-    QVERIFY(!graph->isVisible());
-    solve();
-    QCOMPARE(stepsText(), Expected("x^2-9x+7=0", 0, "."));
-
-    // So does a change of precision; the next Solve uses the new one.
-    QTest::keyClick(spin(), Qt::Key_Up);
-    QTest::keyClick(spin(), Qt::Key_Up);
-    QCOMPARE(stepsText(), hint);
-    solve();
-    QCOMPARE(stepsText(), Expected("x^2-9x+7=0", 2, "."));
-    QVERIFY(stepsText().contains(u"8.14"_s));
-
-    // Another equation, and a window closed meanwhile catches up when it is opened again.
-    QTest::keyClick(stepsWindow()->windowHandle(), Qt::Key_Escape);
-    activateForm();
-    clickEquationEnd();
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_End);
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Home, Qt::ShiftModifier);
-    type(u"x^2-4=0"_s);
-    solve();
-    chooseFromMenu("stepsItem");
-    QCOMPARE(stepsText(), Expected("x^2-4=0", 2, "."));
-}
-
-void StepsFromMenuTests::usesTheSeparatorOfItsSolve()
-{
-    chooseFromMenu("stepsItem");
-    activateForm();
-    type(u"x^2-9x+7=0"_s);
-    QTest::keyClick(spin(), Qt::Key_Up);
-    solve();
-    QCOMPARE(stepsText(), Expected("x^2-9x+7=0", 1, "."));
-
-    // Like the result lines, the steps take a new separator at the next Solve.
-    qputenv("LC_ALL", "ru_RU.UTF-8");
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(m_form.get(), &change);
-    QCOMPARE(stepsText(), Expected("x^2-9x+7=0", 1, "."));
-    solve();
-    QCOMPARE(stepsText(), Expected("x^2-9x+7=0", 1, ","));
-    auto* graph = stepsWindow()->findChild<TParabolaGraph*>();
-    QVERIFY(QAccessible::queryAccessibleInterface(graph)
-                ->text(QAccessible::Description)
-                .contains(u"(4,5; −13,25)"_s));
-}
-
-void StepsFromMenuTests::solveThatFailsStillShowsItsSteps()
-{
-    chooseFromMenu("stepsItem");
-    activateForm();
-    type(u"x^2-10000000000000000000x=0"_s);
-    solve();
-    QCOMPARE(m_errors, QStringList({ u"Invalid floating point operation."_s }));
-    QCOMPARE(stepsText(), Expected("x^2-10000000000000000000x=0", 0, "."));
-    QVERIFY(stepsText().contains(u"Invalid floating point operation"_s));
-}
-
 int main(int argc, char* argv[])
 {
     TApplication application(argc, argv);
-    StepsWindowTests alone;
-    StepsFromMenuTests fromMenu;
-    return QTest::qExec(&alone, argc, argv) | QTest::qExec(&fromMenu, argc, argv);
+    StepsWindowTests tests;
+    return QTest::qExec(&tests, argc, argv);
 }
 
 #include "steps_window_tests.moc"

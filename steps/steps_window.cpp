@@ -47,6 +47,14 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     showHint();
 }
 
+QWidget* TStepsWindow::widget() { return this; }
+
+void TStepsWindow::showSolution(const std::string& text, const Coefficients& stored, int precision,
+    const std::string& separator)
+{
+    showSteps(SolveSteps(text, stored, precision, separator), QString::fromStdString(separator));
+}
+
 void TStepsWindow::showSteps(const SolutionSteps& steps, const QString& separator)
 {
     QStringList lines;
