@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a short session with the real window under valgrind's memcheck, three times: with the
 # shipped picture, with no picture and with a picture cut short. Each session starts the window,
-# solves a few equations, answers an error box, opens and closes the help panel and ends through
-# the menu. Fails on any memory error and on any block definitely or indirectly lost.
+# solves a few equations, answers an error box, opens and closes the steps window and the help
+# panel and ends through the menu. Fails on any memory error and on any block definitely or
+# indirectly lost.
 #   scripts/memcheck.sh                                   # build/bin/window_session
 #   scripts/memcheck.sh build-debug/bin/window_session
 set -euo pipefail

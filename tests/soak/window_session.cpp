@@ -1,6 +1,7 @@
 // One short session with the real window, made to run under valgrind: the program's own start-up
 // (with the picture "fon.bmp" of the current directory), a few solves typed and clicked, one
-// error answered in the real error box, the help panel, a resize, and the end through "Выход".
+// error answered in the real error box, the steps window, the help panel, a resize, and the end
+// through "Выход".
 // Exits 0 when the window showed what it should and its message loop ended with code 0.
 //   window_session [START_UP_ERROR]
 // START_UP_ERROR is the error box's text that the picture's loading must show, when the current
@@ -95,6 +96,17 @@ public:
         replaceEquation(u"2x^2-8=0"_s);
         solve();
         expectLines({ incomplete, u"x1=2"_s, u"x2=-2"_s });
+
+        // «Ход решения» loads its module, works out the steps exactly and draws the graph.
+        chooseFromMenu("stepsItem");
+        auto* steps = m_form.findChild<QWidget*>(u"StepsWindow"_s);
+        expect(steps && QTest::qWaitForWindowExposed(steps), "the steps window opens");
+        if (steps) {
+            auto* text = steps->findChild<QPlainTextEdit*>(u"StepsText"_s);
+            expect(text->toPlainText().contains(u"x₁,₂ = ±√(−c/a) = ±2"_s), "it shows the steps");
+            QTest::keyClick(steps->windowHandle(), Qt::Key_Escape);
+            expect(!steps->isVisible(), "Escape closes it");
+        }
 
         chooseFromMenu("N2");
         // The offscreen platform activates the menu's popup; a desktop keeps the window active.
