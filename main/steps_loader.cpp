@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 QString StepsModulePath()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/'
-        + QStringLiteral(QUADRATIC_MODULE_DIR_FROM_PROGRAM "/quadratic-steps.so"));
+        + QStringLiteral(QUADRATIC_STEPS_MODULE_FROM_PROGRAM));
 }
 
 TStepsModule& LoadStepsModule(const QString& path)
@@ -23,8 +23,7 @@ TStepsModule& LoadStepsModule(const QString& path)
     const QString failure = u"Не удалось открыть «Ход решения»: "_s;
     if (!QFileInfo(path).isFile())
         throw std::runtime_error((failure + u"нет файла "_s + path).toStdString());
-    // The loader itself may go: what it loaded stays loaded, and loading the same file again
-    // gives the same module.
+    // The loader itself may go: what it loaded stays loaded.
     QPluginLoader loader(path);
     auto* module = qobject_cast<TStepsModule*>(loader.instance());
     if (!module) {
