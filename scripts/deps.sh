@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     libgmp-dev nlohmann-json3-dev
     fonts-liberation2 locales valgrind
+    xvfb xauth openbox
 )
 # Callers add what only they need, e.g. EXTRA_PACKAGES="clang" for the fuzzers.
 read -r -a extra <<<"${EXTRA_PACKAGES:-}"

@@ -153,8 +153,12 @@ void TEdit::focusInEvent(QFocusEvent* event)
 
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (BetweenWindows(event->reason()))
+    // A key held now is released in the other window, or back here as a key that did its work
+    // there.
+    if (BetweenWindows(event->reason())) {
+        m_keysDown.clear();
         m_keyboardFromAnotherWindow = true;
+    }
     // Releasing Alt alone hands the keyboard to the menu bar, which takes the focus before the
     // release is delivered, so the release then goes to the menu bar. It was still released
     // here.

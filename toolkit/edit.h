@@ -38,9 +38,9 @@ public:
 
 signals:
     // After every key release while the box has the focus, whatever the key, Alt alone among
-    // them; the releases that a held key repeats are not key releases. When the keyboard came
-    // back from another window (a message box, a menu, another program), a release whose press
-    // went there is not one of the box's.
+    // them; the releases that a held key repeats are not key releases. Once the keyboard has been
+    // in another window (a message box, a menu, another program), only the keys pressed in the
+    // box since count, until the keyboard comes in from within the box's own window.
     void keyUp();
 
 protected:
@@ -65,7 +65,8 @@ private:
     KeyFilter m_keyFilter;
     // The last key the box heard of is Alt, pressed and not yet released.
     bool m_altPressed = false;
-    // The keys whose press the box received and whose release it has not.
+    // The keys whose press the box received, since the keyboard last left for another window,
+    // and whose release it has not.
     QSet<quint64> m_keysDown;
     // The box last got the keyboard from another window, or lost it to one.
     bool m_keyboardFromAnotherWindow = true;
