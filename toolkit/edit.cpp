@@ -169,6 +169,10 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    // An input method (a dead key, a compose sequence) takes the presses of the keys it turns
+    // into text, so their releases are the box's whatever came before.
+    if (!event->commitString().isEmpty())
+        m_keyboardFromAnotherWindow = false;
     QString accepted;
     for (const QChar character : event->commitString()) {
         if (accepts(character))

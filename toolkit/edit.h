@@ -68,7 +68,8 @@ private:
     // The keys whose press the box received, since the keyboard last left for another window,
     // and whose release it has not.
     QSet<quint64> m_keysDown;
-    // The box last got the keyboard from another window, or lost it to one.
+    // The box last got the keyboard from another window, or lost it to one, and has had no text
+    // from an input method since.
     bool m_keyboardFromAnotherWindow = true;
 };
 

@@ -240,6 +240,21 @@ void EditTests::releaseOfKeyPressedInAnotherWindowIsNotReported()
     // A key stroke in the box is its own again.
     QTest::keyClick(window(), Qt::Key_Return);
     QCOMPARE(keyUp.count(), 1);
+
+    // So is a key whose press an input method took to finish a character in the box: a dead
+    // key, then Space.
+    m_window->activateWindow();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), m_edit);
+    QInputMethodEvent commit;
+    commit.setCommitString(u"^"_s);
+    QCoreApplication::sendEvent(m_edit, &commit);
+    QTest::keyRelease(window(), Qt::Key_Space);
+    QCOMPARE(m_edit->text(), u"(^)"_s);
+    QCOMPARE(keyUp.count(), 2);
 }
 
 void EditTests::everyRouteKeepsTheFirstLineOnly_data()
