@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkgconf
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     libgmp-dev nlohmann-json3-dev
     fonts-liberation2 locales valgrind
+    xvfb xauth openbox
 )
 # Callers add what only they need, e.g. EXTRA_PACKAGES="clang" for the fuzzers.
 read -r -a extra <<<"${EXTRA_PACKAGES:-}"

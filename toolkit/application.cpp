@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <new>
 #include <stdexcept>
@@ -13,6 +14,9 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_title(TitleFromExecutable(applicationFilePath()))
 {
+    // Every text of the program is Russian under every locale, so Qt's are too.
+    if (m_qtTranslator.load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTranslator);
 }
 
 TApplication* TApplication::instance()

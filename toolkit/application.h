@@ -1,10 +1,12 @@
 #pragma once
 
 // The application object and its error box: every exception that escapes an event handler is
-// shown to the user in a modal critical message box, after which the program carries on.
+// shown to the user in a modal critical message box, after which the program carries on. Qt's
+// own texts (context menus, standard dialogs) are Russian, as the program's are.
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 
@@ -17,6 +19,8 @@ public:
     // Receives what the error box would show, instead of showing it.
     using ErrorBoxHook = std::function<void(const QString& caption, const QString& text)>;
 
+    // Loads Qt's Russian translations whatever the user's locale; where they are not
+    // installed, Qt's texts stay English.
     TApplication(int& argc, char** argv);
 
     // The running application; the program and its tests always create a TApplication.
@@ -71,6 +75,7 @@ public:
     }
 
 private:
+    QTranslator m_qtTranslator;
     QString m_title;
     ErrorBoxHook m_errorBoxHook;
 };

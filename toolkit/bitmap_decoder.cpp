@@ -62,7 +62,7 @@ namespace {
 
     enum Compression : std::uint32_t { Uncompressed = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
-    [[noreturn]] void fail(const char* message) { throw BitmapError(message); }
+    [[noreturn]] void Fail(const char* message) { throw BitmapError(message); }
 
     // Little-endian fields in order from bytes already read; reading past them is a read error.
     class FieldReader {
@@ -75,7 +75,7 @@ namespace {
         std::span<const std::uint8_t> take(std::uint64_t count)
         {
             if (count > m_bytes.size() - m_position)
-                fail(readError);
+                Fail(readError);
             const auto part = m_bytes.subspan(m_position, count);
             m_position += count;
             return part;
@@ -131,7 +131,7 @@ namespace {
         void fill(std::size_t count)
         {
             if (count > m_buffer.size())
-                fail(readError);
+                Fail(readError);
             const std::size_t left = m_filled - m_taken;
             std::memmove(m_buffer.data(), m_buffer.data() + m_taken, left);
             m_bufferStart += m_taken;
@@ -145,7 +145,7 @@ namespace {
                     ? 0
                     : m_source.read(next, std::span(m_buffer).subspan(m_filled, wanted));
                 if (got == 0)
-                    fail(readError);
+                    Fail(readError);
                 m_filled += std::min(got, wanted);
             }
         }
@@ -186,12 +186,12 @@ namespace {
     };
 
     // The info header after the 14-byte file header, with the bit-field masks it holds itself.
-    BitmapLayout readInfoHeader(SourceReader& file)
+    BitmapLayout ReadInfoHeader(SourceReader& file)
     {
         FieldReader sizeField(file.take(4));
         const std::uint32_t size = sizeField.u32();
         if (size != 12 && size != 40 && size != 108 && size != 124)
-            fail(notValid);
+            Fail(notValid);
         FieldReader info(file.take(size - 4));
         BitmapLayout layout;
         layout.headerSize = size;
@@ -202,7 +202,7 @@ namespace {
             layout.bits = info.u16();
             layout.paletteEntrySize = 3;
             if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 24)
-                fail(notValid);
+                Fail(notValid);
         } else {
             layout.width = info.i32();
             const std::int32_t height = info.i32();
@@ -221,12 +221,12 @@ namespace {
         return layout;
     }
 
-    bool isRle(const BitmapLayout& layout)
+    bool IsRle(const BitmapLayout& layout)
     {
         return layout.compression == Rle8 || layout.compression == Rle4;
     }
 
-    void validate(const BitmapLayout& layout, std::uint64_t fileSize)
+    void Validate(const BitmapLayout& layout, std::uint64_t fileSize)
     {
         const unsigned bits = layout.bits;
         const bool indexed = bits == 1 || bits == 4 || bits == 8;
@@ -247,14 +247,14 @@ namespace {
         }
         const std::uint64_t rleLimit
             = maxRlePixelsPerByte * std::min(fileSize, maxPixels / maxRlePixelsPerByte);
-        const std::uint64_t limit = isRle(layout) ? rleLimit : maxPixels;
+        const std::uint64_t limit = IsRle(layout) ? rleLimit : maxPixels;
         if (layout.planes != 1 || !fitsCompression || layout.width <= 0 || layout.height == 0
             || static_cast<std::uint64_t>(layout.width * layout.height) > limit
             || (indexed && layout.colourCount > (1u << bits)))
-            fail(notValid);
+            Fail(notValid);
     }
 
-    std::array<Channel, 3> channels(const BitmapLayout& layout)
+    std::array<Channel, 3> Channels(const BitmapLayout& layout)
     {
         if (layout.bits != 16 && layout.bits != 32)
             return {};
@@ -268,14 +268,14 @@ namespace {
         for (std::size_t i = 0; i < masks.size(); ++i) {
             result[i] = Channel(masks[i]);
             if (!result[i].isContiguous() || masks[i] >= pixelRange)
-                fail(notValid);
+                Fail(notValid);
         }
         return result;
     }
 
     using Palette = std::array<std::uint32_t, 256>;
 
-    Palette readPalette(SourceReader& file, const BitmapLayout& layout)
+    Palette ReadPalette(SourceReader& file, const BitmapLayout& layout)
     {
         Palette palette;
         palette.fill(opaque);
@@ -291,13 +291,13 @@ namespace {
         return palette;
     }
 
-    std::uint64_t uncompressedStride(const BitmapLayout& layout)
+    std::uint64_t UncompressedStride(const BitmapLayout& layout)
     {
         return (static_cast<std::uint64_t>(layout.width) * layout.bits + 31) / 32 * 4;
     }
 
     // One pixel of an uncompressed row.
-    std::uint32_t uncompressedPixel(std::span<const std::uint8_t> line, std::int64_t x,
+    std::uint32_t UncompressedPixel(std::span<const std::uint8_t> line, std::int64_t x,
         unsigned bits, const Palette& palette, const std::array<Channel, 3>& rgb)
     {
         std::uint32_t value = 0;
@@ -325,11 +325,11 @@ namespace {
 
     // Rows are read in file order and each is put where it belongs, so every pixel of the picture
     // is written once and the file is read straight through.
-    void decodeUncompressed(BitmapSource& source, const BitmapLayout& layout,
+    void DecodeUncompressed(BitmapSource& source, const BitmapLayout& layout,
         const Palette& palette, std::span<std::uint32_t> pixels)
     {
-        const auto rgb = channels(layout);
-        const std::uint64_t stride = uncompressedStride(layout);
+        const auto rgb = Channels(layout);
+        const std::uint64_t stride = UncompressedStride(layout);
         const std::uint64_t rowBytes
             = (static_cast<std::uint64_t>(layout.width) * layout.bits + 7) / 8;
         SourceReader data(source, layout.pixelOffset,
@@ -342,7 +342,7 @@ namespace {
                 const auto piece
                     = data.take(static_cast<std::size_t>((count * layout.bits + 7) / 8));
                 for (std::int64_t i = 0; i < count; ++i)
-                    line[x + i] = uncompressedPixel(piece, i, layout.bits, palette, rgb);
+                    line[x + i] = UncompressedPixel(piece, i, layout.bits, palette, rgb);
             }
             data.take(static_cast<std::size_t>(stride - rowBytes));
         }
@@ -354,7 +354,7 @@ namespace {
     // Pixels beyond the right edge are dropped, and moving past the top row ends the picture.
     // The position only moves right and up, so no pixel is written twice, and a run beyond the
     // right edge costs nothing: the decoding time is linear in the data read plus the picture.
-    void decodeRle(BitmapSource& source, const BitmapLayout& layout, const Palette& palette,
+    void DecodeRle(BitmapSource& source, const BitmapLayout& layout, const Palette& palette,
         std::span<std::uint32_t> pixels)
     {
         std::fill(pixels.begin(), pixels.end(), opaque);
@@ -432,26 +432,26 @@ BitmapDecoder::BitmapDecoder(BitmapSource& source)
     SourceReader file(source, 0, std::min(fileSize, maxHeadersLength));
     FieldReader fileHeader(file.take(14));
     if (fileHeader.u8() != 'B' || fileHeader.u8() != 'M')
-        fail(notValid);
+        Fail(notValid);
     fileHeader.take(8); // file size and two reserved fields
     const std::uint32_t pixelOffset = fileHeader.u32();
 
-    BitmapLayout layout = readInfoHeader(file);
+    BitmapLayout layout = ReadInfoHeader(file);
     layout.pixelOffset = pixelOffset;
-    validate(layout, fileSize);
+    Validate(layout, fileSize);
     if (pixelOffset < 14 + layout.headerSize + (layout.masksFollowHeader ? 12 : 0))
-        fail(notValid);
+        Fail(notValid);
     if (layout.masksFollowHeader) {
         FieldReader masks(file.take(12));
         layout.masks = { masks.u32(), masks.u32(), masks.u32() };
     }
-    channels(layout); // refuses masks that are no channels
-    m_palette = readPalette(file, layout);
+    Channels(layout); // refuses masks that are no channels
+    m_palette = ReadPalette(file, layout);
     // Missing pixel data is found before the caller makes room for the picture.
-    if (!isRle(layout)
-        && pixelOffset + uncompressedStride(layout) * static_cast<std::uint64_t>(layout.height)
+    if (!IsRle(layout)
+        && pixelOffset + UncompressedStride(layout) * static_cast<std::uint64_t>(layout.height)
             > fileSize)
-        fail(readError);
+        Fail(readError);
     m_layout = layout;
 }
 
@@ -460,10 +460,10 @@ void BitmapDecoder::decode(std::span<std::uint32_t> pixels)
     assert(pixels.size() == static_cast<std::size_t>(m_layout.width * m_layout.height));
     if (m_layout.width == 0)
         return;
-    if (isRle(m_layout))
-        decodeRle(m_source, m_layout, m_palette, pixels);
+    if (IsRle(m_layout))
+        DecodeRle(m_source, m_layout, m_palette, pixels);
     else
-        decodeUncompressed(m_source, m_layout, m_palette, pixels);
+        DecodeUncompressed(m_source, m_layout, m_palette, pixels);
 }
 
 DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> bytes)

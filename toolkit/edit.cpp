@@ -1,17 +1,52 @@
 #include "edit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace quadratic {
+
+namespace {
+
+    // A one-line box takes pasted or dropped text up to its first line break, as a line break
+    // ends its line.
+    QString FirstLine(const QString& text)
+    {
+        const auto lineBreak = std::find_if(
+            text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+        return text.first(lineBreak - text.cbegin());
+    }
+
+    // The same physical key at its press and at its release: the key code can differ between
+    // them (a Shift let go first turns "!" into "1"), the platform's scan code cannot. Events
+    // made up by a program carry no scan code.
+    quint64 KeyIdentity(const QKeyEvent& event)
+    {
+        if (event.nativeScanCode() != 0)
+            return quint64(1) << 32 | event.nativeScanCode();
+        return quint64(event.key());
+    }
+
+    // The focus moves between this window and another one: a message box, a menu's popup,
+    // another program.
+    bool BetweenWindows(Qt::FocusReason reason)
+    {
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+
+} // namespace
 
 TEdit::TEdit(const QString& text, QWidget* parent)
     : QLineEdit(text, parent)
@@ -52,18 +87,28 @@ bool TEdit::accepts(const QString& characters) const
     return !m_keyFilter || std::all_of(characters.cbegin(), characters.cend(), m_keyFilter);
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event)
+bool TEdit::typesIntoTheBox(const QKeyEvent& event) const
 {
-    const QString typed = TypedCharacters(*event);
+    const QString typed = TypedCharacters(event);
     // Alt with a character is a command for the menu or the desktop and types nothing. AltGr
     // arrives without Alt, or as Ctrl+Alt on some keyboards, and types what its key shows.
     const bool altCommand
-        = (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier
+        = (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier
         && !typed.isEmpty();
-    if (altCommand || !accepts(typed))
+    return !altCommand && accepts(typed);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!typesIntoTheBox(*event))
         return;
     if (event->matches(QKeySequence::Paste)) {
-        pasteFirstLine();
+        pasteFirstLine(QClipboard::Clipboard);
+        return;
+    }
+    // Ctrl+H types a backspace, and deletes as Backspace does.
+    if (event->key() != Qt::Key_Backspace && TypedCharacters(*event) == QChar(8)) {
+        backspace();
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -74,7 +119,12 @@ void TEdit::keyReleaseEvent(QKeyEvent* event)
     QLineEdit::keyReleaseEvent(event);
     // X11 sends a release before every repeated press of a held key; only the release of the
     // key itself counts.
-    if (!event->isAutoRepeat())
+    if (event->isAutoRepeat())
+        return;
+    // The release of the key that closed a message box reaches the box that had the keyboard
+    // before; reading it would open the same message again, with no end a keyboard can reach.
+    const bool pressedHere = m_keysDown.remove(KeyIdentity(*event));
+    if (pressedHere || !m_keyboardFromAnotherWindow)
         emit keyUp();
 }
 
@@ -83,14 +133,32 @@ bool TEdit::event(QEvent* event)
     // A key is announced by its shortcut check before its press, so even a key that a shortcut
     // takes away counts as a key after Alt.
     const QEvent::Type type = event->type();
-    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease)
-        m_altPressed
-            = type != QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress
+        || type == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        m_altPressed = type != QEvent::KeyRelease && key->key() == Qt::Key_Alt;
+        if (type != QEvent::KeyRelease)
+            m_keysDown.insert(KeyIdentity(*key));
+    }
     return QLineEdit::event(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    // A key that brought the keyboard here from within the window, the Tab that moved the focus
+    // or the Escape that left the menu bar, is released here and counts as the box's.
+    m_keyboardFromAnotherWindow = BetweenWindows(event->reason());
+    QLineEdit::focusInEvent(event);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
+    // A key held now is released in the other window, or back here as a key that did its work
+    // there.
+    if (BetweenWindows(event->reason())) {
+        m_keysDown.clear();
+        m_keyboardFromAnotherWindow = true;
+    }
     // Releasing Alt alone hands the keyboard to the menu bar, which takes the focus before the
     // release is delivered, so the release then goes to the menu bar. It was still released
     // here.
@@ -101,6 +169,10 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    // An input method (a dead key, a compose sequence) takes the presses of the keys it turns
+    // into text, so their releases are the box's whatever came before.
+    if (!event->commitString().isEmpty())
+        m_keyboardFromAnotherWindow = false;
     QString accepted;
     for (const QChar character : event->commitString()) {
         if (accepts(character))
@@ -120,18 +192,66 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     for (QAction* item : menu->actions()) {
         if (disconnect(item, &QAction::triggered, this, &QLineEdit::paste)
             || disconnect(item, SIGNAL(triggered()), this, SLOT(paste())))
-            connect(item, &QAction::triggered, this, [this] { pasteFirstLine(); });
+            connect(
+                item, &QAction::triggered, this, [this] { pasteFirstLine(QClipboard::Clipboard); });
+        hideRefusedShortcut(item);
     }
     menu->popup(event->globalPos());
 }
 
-void TEdit::pasteFirstLine()
+void TEdit::hideRefusedShortcut(QAction* item) const
 {
-    // A one-line box takes the text up to the first line break, as a line break ends its line.
-    const QString text = QGuiApplication::clipboard()->text();
-    const auto lineBreak = std::find_if(
-        text.cbegin(), text.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
-    insert(text.first(lineBreak - text.cbegin()));
+    // The standard menu writes each item's shortcut after a tab in its text.
+    const QString text = item->text();
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0)
+        return;
+    const QKeySequence shortcut
+        = QKeySequence::fromString(text.mid(tab + 1), QKeySequence::NativeText);
+    bool works = false;
+    if (!shortcut.isEmpty()) {
+        const QKeyCombination keys = shortcut[0];
+        works = typesIntoTheBox(QKeyEvent(QEvent::KeyPress, keys.key(), keys.keyboardModifiers()));
+    }
+    if (!works)
+        item->setText(text.left(tab));
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the text selected in any program, where the desktop has such a
+    // selection.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFirstLine(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!data->hasText() || FirstLine(data->text()) == data->text()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The box drops the first line as it would drop text of one line, and the drag learns from
+    // the original event whether, and how, the text was taken.
+    QMimeData firstLine;
+    firstLine.setText(FirstLine(data->text()));
+    QDropEvent drop(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+        event->modifiers(), event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+void TEdit::pasteFirstLine(QClipboard::Mode mode)
+{
+    insert(FirstLine(QGuiApplication::clipboard()->text(mode)));
 }
 
 } // namespace quadratic

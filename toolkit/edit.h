@@ -1,12 +1,15 @@
 #pragma once
 
 // A one-line text box whose owner decides which typed characters may enter, and which reports
-// every key released in it. A paste keeps the clipboard's text up to its first line break, and
+// the keys released in it. Every paste and drop keeps the text up to its first line break, and
 // the box holds text of any length.
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QSet>
 #include <functional>
 
+class QAction;
 class QKeyEvent;
 
 namespace quadratic {
@@ -35,24 +38,39 @@ public:
 
 signals:
     // After every key release while the box has the focus, whatever the key, Alt alone among
-    // them; the releases that a held key repeats are not key releases.
+    // them; the releases that a held key repeats are not key releases. Once the keyboard has been
+    // in another window (a message box, a menu, another program), only the keys pressed in the
+    // box since count, until the keyboard comes in from within the box's own window.
     void keyUp();
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool accepts(const QString& characters) const;
-    void pasteFirstLine();
+    // Whether the key types something the key filter lets in, or nothing at all.
+    bool typesIntoTheBox(const QKeyEvent& event) const;
+    void pasteFirstLine(QClipboard::Mode mode);
+    // Shows the shortcut of an item of the context menu only when its key works in the box.
+    void hideRefusedShortcut(QAction* item) const;
 
     KeyFilter m_keyFilter;
     // The last key the box heard of is Alt, pressed and not yet released.
     bool m_altPressed = false;
+    // The keys whose press the box received, since the keyboard last left for another window,
+    // and whose release it has not.
+    QSet<quint64> m_keysDown;
+    // The box last got the keyboard from another window, or lost it to one, and has had no text
+    // from an input method since.
+    bool m_keyboardFromAnotherWindow = true;
 };
 
 } // namespace quadratic

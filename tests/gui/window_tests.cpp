@@ -8,14 +8,19 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,11 +84,17 @@ private slots:
     void contextMenuPasteIsReadAtNextKeyRelease();
     void pastedEquationIsReadUpToItsLineBreak_data();
     void pastedEquationIsReadUpToItsLineBreak();
+    void mouseRoutesTakeTheFirstLineUnread_data();
+    void mouseRoutesTakeTheFirstLineUnread();
+    void contextMenusAreRussian_data();
+    void contextMenusAreRussian();
     void precisionStepsWithinLimits();
     void precisionOutOfRangeIsClampedBeforeSolve();
     void emptiedPrecisionCountsAsZero();
     void floatingPointErrorKeepsLinesSetBeforeIt();
     void overflowWhileReadingLeavesSolveDisabled();
+    void errorBoxClosesOnceFromTheKeyboard_data();
+    void errorBoxClosesOnceFromTheKeyboard();
 
     void menuHoldsItsItemsWithoutShortcuts();
     void helpPanelCoversControlsAndClosesOnClick();
@@ -95,6 +106,7 @@ private slots:
     void programEndsWithCodeZero();
 
 private:
+    void collectErrors();
     bool start(Picture picture, const QByteArray& bytes = {});
     QStringList takeErrors();
 
@@ -113,7 +125,9 @@ private:
     QStringList m_errors;
 };
 
-void WindowTests::initTestCase()
+void WindowTests::initTestCase() { collectErrors(); }
+
+void WindowTests::collectErrors()
 {
     TApplication::instance()->setErrorBoxHook([this](const QString& caption, const QString& text) {
         QCOMPARE(caption, u"window_tests"_s);
@@ -462,6 +476,8 @@ void WindowTests::editingKeysKeepTheirEffect_data()
         << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << QString() << sample << false;
     QTest::newRow("Delete deletes")
         << int(Qt::Key_Delete) << 0 << QString() << u"x^2-1=0"_s << false;
+    QTest::newRow("Ctrl+H deletes as Backspace")
+        << int(Qt::Key_H) << int(Qt::ControlModifier) << QString() << u"x^2-1=0"_s << false;
 }
 
 void WindowTests::editingKeysKeepTheirEffect()
@@ -487,8 +503,8 @@ void WindowTests::contextMenuPasteIsReadAtNextKeyRelease()
     key(Qt::Key_Home, Qt::ShiftModifier);
     QGuiApplication::clipboard()->setText(u"x^2+1="_s);
 
-    quadratic::test::ChooseFromContextMenu(
-        m_form->windowHandle(), edit()->mapTo(m_form.get(), edit()->rect().center()), u"&Paste"_s);
+    quadratic::test::ChooseFromContextMenu(m_form->windowHandle(),
+        edit()->mapTo(m_form.get(), edit()->rect().center()), u"В&ставить"_s);
     QCOMPARE(edit()->text(), u"x^2+1="_s);
 
     // Not read yet: Solve still works on the last equation read.
@@ -529,6 +545,94 @@ void WindowTests::pastedEquationIsReadUpToItsLineBreak()
     QVERIFY(solveButton()->isEnabled());
     solve();
     QCOMPARE(results(), lines);
+}
+
+void WindowTests::mouseRoutesTakeTheFirstLineUnread_data()
+{
+    QTest::addColumn<bool>("middleClick");
+    QTest::newRow("middle click on the selection") << true;
+    QTest::newRow("drop") << false;
+}
+
+void WindowTests::mouseRoutesTakeTheFirstLineUnread()
+{
+    QFETCH(bool, middleClick);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (middleClick && !clipboard->supportsSelection())
+        QSKIP("this platform has no selection to paste");
+    // Emptied by keys, so read as empty.
+    key(Qt::Key_Backspace);
+    QCOMPARE(edit()->text(), QString());
+    QVERIFY(!solveButton()->isEnabled());
+
+    // Selected with its line end in another program, or dragged from «Ход решения».
+    const QString twoLines = u"x^2-16=0\nyyy"_s;
+    const QPoint point = edit()->rect().center();
+    if (middleClick) {
+        clipboard->setText(twoLines, QClipboard::Selection);
+        QTest::mouseClick(edit(), Qt::MiddleButton, {}, point);
+    } else {
+        QMimeData data;
+        data.setText(twoLines);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit(), &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit(), &move);
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(edit(), &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QCOMPARE(edit()->text(), u"x^2-16=0"_s);
+    // Read at the next key release, not before.
+    QVERIFY(!solveButton()->isEnabled());
+    key(Qt::Key_End);
+    QVERIFY(solveButton()->isEnabled());
+    solve();
+    QCOMPARE(results(), QStringList({ incomplete, u"x1=4"_s, u"x2=-4"_s }));
+}
+
+void WindowTests::contextMenusAreRussian_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("shortcutsListed");
+    // The equation box's filter refuses Ctrl+Z, Ctrl+C and the rest; the precision box takes
+    // them.
+    QTest::newRow("equation box") << u"EditUravn"_s << false;
+    QTest::newRow("precision box") << u"SpinEdit1"_s << true;
+}
+
+void WindowTests::contextMenusAreRussian()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, shortcutsListed);
+    auto* widget = m_form->findChild<QWidget*>(control);
+    QStringList items;
+    // The precision box runs its menu in a loop of its own, so it is read from inside it.
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator())
+                items << item->text();
+        }
+        menu->close();
+    });
+    QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
+        widget->mapTo(m_form.get(), QPoint(8, widget->height() / 2)));
+    QTRY_VERIFY(!items.isEmpty());
+    m_form->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
+
+    static const QRegularExpression latinLetter(u"[A-Za-z]"_s);
+    for (const QString& item : items) {
+        // A shortcut follows a tab and names its keys as they are printed on the keyboard.
+        const QString words = item.section(u'\t', 0, 0);
+        QVERIFY2(!words.isEmpty() && !words.contains(latinLetter), qPrintable(item));
+        QVERIFY2(shortcutsListed || !item.contains(u'\t'), qPrintable(item));
+    }
+    QVERIFY(items.contains(u"В&ставить"_s)
+        || items.contains(u"В&ставить\t"_s
+            + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)));
 }
 
 void WindowTests::precisionStepsWithinLimits()
@@ -608,6 +712,52 @@ void WindowTests::overflowWhileReadingLeavesSolveDisabled()
         QStringList({ u"Floating point overflow."_s, u"Floating point overflow."_s }));
     QVERIFY(!solveButton()->isEnabled());
     QCOMPARE(resultsVisible(), QList<bool>({ false, false, false }));
+}
+
+void WindowTests::errorBoxClosesOnceFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void WindowTests::errorBoxClosesOnceFromTheKeyboard()
+{
+    QFETCH(int, key);
+    // The real error box, answered by the keyboard: the first one by a press of the key, any
+    // later one by a click on OK.
+    TApplication::instance()->setErrorBoxHook({});
+    const auto restoreHook = qScopeGuard([this] { collectErrors(); });
+    QStringList shown;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        shown << box->text();
+        if (shown.size() == 1)
+            QTest::keyPress(box->windowHandle(), Qt::Key(key));
+        else
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    answer.start(20);
+
+    QGuiApplication::clipboard()->setText(u"x^2-1e400x+1=0"_s);
+    this->key(Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(shown, QStringList({ u"Floating point overflow."_s }));
+    // The key that closed the box is released in the equation box, which has the keyboard
+    // again.
+    QTest::keyRelease(m_form->windowHandle(), Qt::Key(key));
+    QCOMPARE(shown.size(), 1);
+    m_form->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
+    QCOMPARE(QApplication::focusWidget(), edit());
+
+    // A whole key stroke in the box reads the text again.
+    this->key(Qt::Key_End);
+    QCOMPARE(shown, QStringList({ u"Floating point overflow."_s, u"Floating point overflow."_s }));
+    QVERIFY(!solveButton()->isEnabled());
 }
 
 void WindowTests::menuHoldsItsItemsWithoutShortcuts()

@@ -167,7 +167,7 @@ TEST(EquationReader, ConstantTermFollowsAZeroLinearTerm)
     ExpectReading({ "x^2-0x=0", true, 1, -0.0, 0 });
 }
 
-TEST(EquationTerms, KeepTheHeaderExamplesTrue)
+TEST(EquationTerms, KeepsTheHeaderExamplesTrue)
 {
     struct Cut {
         const char* text;

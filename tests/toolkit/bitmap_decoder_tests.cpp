@@ -17,13 +17,13 @@ namespace {
     using test::Hex;
     using test::WriteBitmap;
 
-    constexpr std::uint32_t Black = 0xff000000;
-    constexpr std::uint32_t White = 0xffffffff;
-    constexpr std::uint32_t Red = 0xffff0000;
-    constexpr std::uint32_t Green = 0xff00ff00;
-    constexpr std::uint32_t Blue = 0xff0000ff;
-    constexpr std::uint32_t Slate = 0xff102030;
-    constexpr std::uint32_t Dim = 0xff010203;
+    constexpr std::uint32_t black = 0xff000000;
+    constexpr std::uint32_t white = 0xffffffff;
+    constexpr std::uint32_t red = 0xffff0000;
+    constexpr std::uint32_t green = 0xff00ff00;
+    constexpr std::uint32_t blue = 0xff0000ff;
+    constexpr std::uint32_t slate = 0xff102030;
+    constexpr std::uint32_t dim = 0xff010203;
 
     const std::vector<std::uint32_t> fourColours { 0x102030, 0xff0000, 0x00ff00, 0x0000ff };
 
@@ -153,71 +153,71 @@ namespace {
         BitmapFields f = Fields(12, 1, "A0 000000  60 000000");
         f.palette = { 0x102030, 0xffffff };
         add("1 bit, 12-byte header, 3-byte palette", f, 3, 2,
-            { Slate, White, White, White, Slate, White });
+            { slate, white, white, white, slate, white });
         f.headerSize = 40;
         f.colourCount = 2; // the most a 1-bit palette may have
-        add("1 bit, 40-byte header", f, 3, 2, { Slate, White, White, White, Slate, White });
+        add("1 bit, 40-byte header", f, 3, 2, { slate, white, white, white, slate, white });
 
         // 4 bits: high nibble first; bottom row 1 2 3, top row 3 0 2.
         f = Fields(40, 4, "12 30 0000  30 20 0000");
         f.palette = fourColours;
         add("4 bits, colour count 0 means 16 colours", f, 3, 2,
-            { Blue, Slate, Green, Red, Green, Blue });
+            { blue, slate, green, red, green, blue });
         f.headerSize = 124;
         f.colourCount = 4;
         add("4 bits, 124-byte header, 4 colours", f, 3, 2,
-            { Blue, Slate, Green, Red, Green, Blue });
+            { blue, slate, green, red, green, blue });
 
         f = Fields(12, 8, "01 02 03 00  03 00 02 00");
         f.palette = fourColours;
-        add("8 bits, 12-byte header", f, 3, 2, { Blue, Slate, Green, Red, Green, Blue });
+        add("8 bits, 12-byte header", f, 3, 2, { blue, slate, green, red, green, blue });
         f.headerSize = 108;
         f.colourCount = 4;
         f.gap = 6;
         add("8 bits, 108-byte header, pixel data after a gap", f, 3, 2,
-            { Blue, Slate, Green, Red, Green, Blue });
+            { blue, slate, green, red, green, blue });
 
         // 16 bits without masks are 5-5-5 with the top bit unused: 0x4210 holds 16 of 31 in
         // each channel, which is 132 of 255; 0x0421 holds 1, which is 8.
         f = Fields(40, 16, "007C E003 1F00 0000  1042 FFFF 2104 0000");
-        add("16 bits, 5-5-5", f, 3, 2, { 0xff848484, White, 0xff080808, Red, Green, Blue });
+        add("16 bits, 5-5-5", f, 3, 2, { 0xff848484, white, 0xff080808, red, green, blue });
         // 5-6-5: 32 of 63 green is 130, 1 of 63 is 4.
         f = Fields(40, 16, "00F8 E007 1F00 0000  1084 FFFF 2108 0000");
         f.compression = 3;
         f.masks = { 0xf800, 0x07e0, 0x001f };
         add("16 bits, 5-6-5 masks after a 40-byte header", f, 3, 2,
-            { 0xff848284, White, 0xff080408, Red, Green, Blue });
+            { 0xff848284, white, 0xff080408, red, green, blue });
         f.headerSize = 108;
         add("16 bits, 5-6-5 masks inside a 108-byte header", f, 3, 2,
-            { 0xff848284, White, 0xff080408, Red, Green, Blue });
+            { 0xff848284, white, 0xff080408, red, green, blue });
 
         f = Fields(12, 24, "0000FF 00FF00 FF0000 000000  302010 FFFFFF 030201 000000");
-        add("24 bits, 12-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        add("24 bits, 12-byte header", f, 3, 2, { slate, white, dim, red, green, blue });
         f.headerSize = 40;
-        add("24 bits, 40-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        add("24 bits, 40-byte header", f, 3, 2, { slate, white, dim, red, green, blue });
         f.headerSize = 124;
-        add("24 bits, 124-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        add("24 bits, 124-byte header", f, 3, 2, { slate, white, dim, red, green, blue });
         f = Fields(40, 24, "302010 FFFFFF 030201 000000  0000FF 00FF00 FF0000 000000");
-        add("24 bits, top-down", f, 3, -2, { Slate, White, Dim, Red, Green, Blue });
+        add("24 bits, top-down", f, 3, -2, { slate, white, dim, red, green, blue });
 
         // The fourth byte is alpha or unused; the picture is opaque either way.
         f = Fields(40, 32, "0000FF7F 00FF0000 FF0000FF  30201080 FFFFFF00 03020101");
-        add("32 bits, 40-byte header", f, 3, 2, { Slate, White, Dim, Red, Green, Blue });
+        add("32 bits, 40-byte header", f, 3, 2, { slate, white, dim, red, green, blue });
         f.headerSize = 108;
         f.masks = { 0x0000f0f0, 0x0f000000, 0x000000ff };
         add("32 bits, masks in a 108-byte header count only with bit fields", f, 3, 2,
-            { Slate, White, Dim, Red, Green, Blue });
+            { slate, white, dim, red, green, blue });
         f = Fields(124, 32, "FF000000 00FF0000 0000FF00  10203000 FFFFFF00 01020300");
         f.compression = 3;
         f.masks = { 0x000000ff, 0x0000ff00, 0x00ff0000 };
         add("32 bits, red-green-blue masks inside a 124-byte header", f, 3, 2,
-            { Slate, White, Dim, Red, Green, Blue });
+            { slate, white, dim, red, green, blue });
         // 10 bits a channel: 512 of 1023 is 128, 4 of 1023 is 1.
         f = Fields(40, 32, "0000F03F 00FC0F00 FF030000  00020820 FFFFFF3F FF034000");
         f.compression = 3;
         f.masks = { 0x3ff00000, 0x000ffc00, 0x000003ff };
         add("32 bits, 10-10-10 masks after a 40-byte header", f, 3, 2,
-            { 0xff808080, White, 0xff0100ff, Red, Green, Blue });
+            { 0xff808080, white, 0xff0100ff, red, green, blue });
 
         // RLE8: a run of 3, an absolute run of 3 with its padding byte, end of row, a move of
         // 2 right and 1 up, a run of 2, end of picture. Pixels never written are black.
@@ -226,13 +226,13 @@ namespace {
         f.palette = fourColours;
         f.colourCount = 4;
         add("RLE8", f, 6, 3,
-            { Black, Black, Blue, Blue, Black, Black, //
-                Black, Black, Black, Black, Black, Black, //
-                Red, Red, Red, Green, Blue, Red });
+            { black, black, blue, blue, black, black, //
+                black, black, black, black, black, black, //
+                red, red, red, green, blue, red });
         // A run past the right edge is cut there; a move past the top row ends the picture.
         f.pixels = Hex("0501 0000 0002 0100 0102 0002 0009");
         add("RLE8, clipped at the right edge and ended by a move past the top", f, 3, 3,
-            { Black, Black, Black, Black, Green, Black, Red, Red, Red });
+            { black, black, black, black, green, black, red, red, red });
 
         // RLE4: runs alternate the two nibbles; absolute runs hold two pixels a byte, padded
         // to an even number of bytes.
@@ -241,9 +241,9 @@ namespace {
         f.palette = fourColours;
         f.colourCount = 4;
         add("RLE4", f, 6, 3,
-            { Black, Black, Black, Blue, Blue, Black, //
-                Red, Green, Blue, Red, Green, Black, //
-                Red, Green, Red, Green, Blue, Red });
+            { black, black, black, blue, blue, black, //
+                red, green, blue, red, green, black, //
+                red, green, red, green, blue, red });
         return cases;
     }
 
@@ -457,7 +457,7 @@ namespace {
         f.width = pixelsAllowed;
         const DecodedBitmap picture = DecodeBitmap(WriteBitmap(f));
         EXPECT_EQ(picture.width, pixelsAllowed);
-        EXPECT_EQ(picture.pixels.at(0), Black);
+        EXPECT_EQ(picture.pixels.at(0), black);
 
         f.width = pixelsAllowed + 1;
         EXPECT_EQ(ErrorOf(WriteBitmap(f)), notValid);
@@ -541,13 +541,13 @@ namespace {
         const std::uint64_t pixelOffset = endless.size() - 2;
         VastSource noMoves(endless, 40 * GiB, Hex("0002 0000"));
         EXPECT_EQ(Describe(Decode(noMoves)),
-            Describe(4, 2, std::vector { Black, Black, Black, Black, Red, Red, Black, Black }));
+            Describe(4, 2, std::vector { black, black, black, black, red, red, black, black }));
         EXPECT_LE(noMoves.bytesRead(), pixelOffset + (4 * 8 + 4 * 2) + headerReadAhead);
 
         f.width = 2;
         f.pixels = Hex("0002 0100 0101 0000  0002 0100 0101 0001");
         EXPECT_EQ(Describe(DecodeBitmap(WriteBitmap(f))),
-            Describe(2, 2, std::vector { Black, Red, Black, Red }));
+            Describe(2, 2, std::vector { black, red, black, red }));
     }
 
     // A broken header is found as soon as the file holds the whole header, and not before.

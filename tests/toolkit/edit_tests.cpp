@@ -3,11 +3,14 @@
 #include "edit.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -34,12 +37,21 @@ private slots:
     void altWithCharacterTypesNothing_data();
     void altWithCharacterTypesNothing();
     void reportsEveryKeyRelease();
-    void pasteKeepsFirstLineOnly_data();
-    void pasteKeepsFirstLineOnly();
+    void releaseOfKeyPressedInAnotherWindowIsNotReported();
+    void everyRouteKeepsTheFirstLineOnly_data();
+    void everyRouteKeepsTheFirstLineOnly();
+    void contextMenuListsOnlyShortcutsThatWork();
 
 private:
     QWindow* window() const { return m_window->windowHandle(); }
     void pasteFromContextMenu();
+    void dropAtCaret(const QString& text);
+    // The texts of the items of the context menu that a right click opens.
+    void readContextMenu(QStringList& items);
+    QPoint caret() const
+    {
+        return m_edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    }
 
     std::unique_ptr<QMainWindow> m_window;
     TEdit* m_edit = nullptr;
@@ -119,6 +131,10 @@ void EditTests::keyFilterDecidesWhatEnters()
     QCOMPARE(m_edit->text(), u"(12)"_s);
     QTest::keyClick(window(), Qt::Key_Backspace);
     QCOMPARE(m_edit->text(), u"(1)"_s);
+    // Ctrl+H types the same backspace, and deletes as Backspace does.
+    QTest::keyClick(window(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), u"()"_s);
+    QTest::keyClick(window(), '1');
 
     // A refused control character leaves the text and the clipboard alone.
     QGuiApplication::clipboard()->setText(u"99"_s);
@@ -126,7 +142,7 @@ void EditTests::keyFilterDecidesWhatEnters()
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(m_edit->text(), u"(1)"_s);
     QCOMPARE(m_edit->selectedText(), QString());
-    QCOMPARE(asked, u"1a2\b\x16\x01"_s);
+    QCOMPARE(asked, u"1a2\b\b1\x16\x01"_s);
 
     // Keys that type nothing are never refused.
     QTest::keyClick(window(), Qt::Key_Home);
@@ -206,48 +222,154 @@ void EditTests::reportsEveryKeyRelease()
     QCOMPARE(m_edit->text(), u"()"_s);
 }
 
-void EditTests::pasteKeepsFirstLineOnly_data()
+void EditTests::releaseOfKeyPressedInAnotherWindowIsNotReported()
 {
-    QTest::addColumn<QString>("clipboard");
+    QSignalSpy keyUp(m_edit, &TEdit::keyUp);
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    // Return pressed in the other window, which closes and hands the keyboard back before
+    // the key is released.
+    QTest::keyPress(other.windowHandle(), Qt::Key_Return);
+    other.hide();
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), m_edit);
+    QTest::keyRelease(window(), Qt::Key_Return);
+    QCOMPARE(keyUp.count(), 0);
+
+    // A key stroke in the box is its own again.
+    QTest::keyClick(window(), Qt::Key_Return);
+    QCOMPARE(keyUp.count(), 1);
+
+    // So is a key whose press an input method took to finish a character in the box: a dead
+    // key, then Space.
+    m_window->activateWindow();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), m_edit);
+    QInputMethodEvent commit;
+    commit.setCommitString(u"^"_s);
+    QCoreApplication::sendEvent(m_edit, &commit);
+    QTest::keyRelease(window(), Qt::Key_Space);
+    QCOMPARE(m_edit->text(), u"(^)"_s);
+    QCOMPARE(keyUp.count(), 2);
+}
+
+void EditTests::everyRouteKeepsTheFirstLineOnly_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<bool>("fromMenu");
     const QString longLine = u"x^2-"_s + QString(40000, u'0') + u"1=0"_s;
-    for (const bool fromMenu : { false, true }) {
-        const char* how = fromMenu ? "context menu" : "Shift+Insert";
-        QTest::addRow("%s: line feed", how) << u"x^2-1=0\n"_s << u"x^2-1=0"_s << fromMenu;
-        QTest::addRow("%s: carriage return and line feed", how)
-            << u"x^2-4=0\r\n"_s << u"x^2-4=0"_s << fromMenu;
-        QTest::addRow("%s: second line", how)
-            << u"x^2-9=0\nsecond line"_s << u"x^2-9=0"_s << fromMenu;
-        QTest::addRow("%s: carriage return alone", how)
-            << u"x^2=0\rx=0"_s << u"x^2=0"_s << fromMenu;
-        QTest::addRow("%s: empty first line", how) << u"\nx^2=0"_s << QString() << fromMenu;
-        QTest::addRow("%s: one line", how) << u"x^2 = 0\t"_s << u"x^2 = 0\t"_s << fromMenu;
+    for (const QString& route :
+        { u"Shift+Insert"_s, u"context menu"_s, u"middle click"_s, u"drop"_s }) {
+        const QByteArray name = route.toUtf8();
+        QTest::addRow("%s: line feed", name.data()) << route << u"x^2-1=0\n"_s << u"x^2-1=0"_s;
+        QTest::addRow("%s: carriage return and line feed", name.data())
+            << route << u"x^2-4=0\r\n"_s << u"x^2-4=0"_s;
+        QTest::addRow("%s: second line", name.data())
+            << route << u"x^2-9=0\nsecond line"_s << u"x^2-9=0"_s;
+        QTest::addRow("%s: carriage return alone", name.data())
+            << route << u"x^2=0\rx=0"_s << u"x^2=0"_s;
+        QTest::addRow("%s: empty first line", name.data()) << route << u"\nx^2=0"_s << QString();
+        QTest::addRow("%s: one line", name.data()) << route << u"x^2 = 0\t"_s << u"x^2 = 0\t"_s;
         // Beyond the 32,767 characters a line box keeps by default.
-        QTest::addRow("%s: 40,007 characters", how) << longLine << longLine << fromMenu;
+        QTest::addRow("%s: 40,007 characters", name.data()) << route << longLine << longLine;
     }
 }
 
-void EditTests::pasteKeepsFirstLineOnly()
+void EditTests::everyRouteKeepsTheFirstLineOnly()
 {
-    QFETCH(QString, clipboard);
+    QFETCH(QString, route);
+    QFETCH(QString, text);
     QFETCH(QString, pasted);
-    QFETCH(bool, fromMenu);
-    QGuiApplication::clipboard()->setText(clipboard);
-    if (fromMenu)
-        pasteFromContextMenu();
-    else
-        QTest::keyClick(window(), Qt::Key_Insert, Qt::ShiftModifier);
-    // Only the pasted text is cut: what follows the caret stays.
+    // None of these routes types, so the key filter has no say.
+    m_edit->setKeyFilter([](QChar) { return false; });
+    QSignalSpy keyUp(m_edit, &TEdit::keyUp);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (route == u"middle click") {
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(m_edit, Qt::MiddleButton, {}, caret());
+    } else if (route == u"drop") {
+        dropAtCaret(text);
+    } else {
+        clipboard->setText(text);
+        if (route == u"context menu")
+            pasteFromContextMenu();
+        else
+            QTest::keyClick(window(), Qt::Key_Insert, Qt::ShiftModifier);
+    }
+    // Only the new text is cut: what follows the caret stays.
     QCOMPARE(m_edit->text(), u'(' + pasted + u')');
     QCOMPARE(m_edit->cursorPosition(), 1 + pasted.size());
-    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    // Only a key release is reported.
+    QCOMPARE(keyUp.count(), route == u"Shift+Insert" ? 2 : 0);
+    if (route != u"drop")
+        QCOMPARE(clipboard->text(
+                     route == u"middle click" ? QClipboard::Selection : QClipboard::Clipboard),
+            text);
+}
+
+void EditTests::contextMenuListsOnlyShortcutsThatWork()
+{
+    // The filter refuses every control character, so Ctrl+Z, Ctrl+X and the rest do nothing.
+    m_edit->setKeyFilter([](QChar character) { return character.isPrint(); });
+    QStringList items;
+    readContextMenu(items);
+    QCOMPARE(items.size(), 7);
+    for (const QString& item : items)
+        QVERIFY2(!item.contains(u'\t'), qPrintable(item));
+
+    // Without a filter they work, and are listed.
+    m_edit->setKeyFilter({});
+    readContextMenu(items);
+    QVERIFY(items.contains(
+        u"В&ставить\t"_s + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)));
 }
 
 void EditTests::pasteFromContextMenu()
 {
     quadratic::test::ChooseFromContextMenu(
-        window(), m_edit->mapTo(m_window.get(), m_edit->rect().center()), u"&Paste"_s);
+        window(), m_edit->mapTo(m_window.get(), m_edit->rect().center()), u"В&ставить"_s);
+    m_window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window());
+}
+
+void EditTests::dropAtCaret(const QString& text)
+{
+    // Dragged in from another window: enter, move to the caret, drop.
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(caret(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(caret(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_edit, &move);
+    QDropEvent drop(caret(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m_edit, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+}
+
+void EditTests::readContextMenu(QStringList& items)
+{
+    items.clear();
+    QTimer::singleShot(0, m_window.get(), [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator())
+                items << item->text();
+        }
+        menu->close();
+    });
+    QTest::mouseClick(
+        window(), Qt::RightButton, {}, m_edit->mapTo(m_window.get(), m_edit->rect().center()));
+    QTRY_VERIFY(!items.isEmpty());
     m_window->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), window());
 }

@@ -10,5 +10,6 @@ function(add_widgets_test name)
 endfunction()
 
 add_widgets_test(edit_tests)
+add_x11_test(edit_tests_x11_paste edit_tests everyRouteKeepsTheFirstLineOnly)
 add_widgets_test(spin_edit_tests)
 add_widgets_test(widgets_tests)
