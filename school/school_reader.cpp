@@ -498,8 +498,8 @@ namespace {
 
         [[noreturn]] static void RefuseDegree(int position)
         {
-            Refuse("при раскрытии скобок получается степень x выше " + std::to_string(kMaxDegree)
-                + "-й" + At(position));
+            Refuse("получается x в степени выше " + std::to_string(kMaxDegree) + "-й" + At(position)
+                + "; решаются уравнения не выше второй");
         }
 
         [[noreturn]] static void RefuseSize(int position)
