@@ -159,6 +159,15 @@ namespace {
         return true;
     }
 
+    // As the standard form is typed: falling powers, each once; 0x may stand among them.
+    bool IsFalling(const std::vector<Monomial>& terms)
+    {
+        for (std::size_t i = 1; i < terms.size(); ++i)
+            if (terms[i - 1].power <= terms[i].power)
+                return false;
+        return true;
+    }
+
     bool HasLikeTerms(const std::vector<Monomial>& terms)
     {
         std::vector<int> powers;
@@ -225,7 +234,7 @@ Reduction Reduce(const Equation& equation)
                 terms->push_back(std::move(monomial));
         }
     }
-    standardForm = standardForm && IsCollected(open.result.left) && equation.right.value.IsZero()
+    standardForm = standardForm && IsFalling(open.result.left) && equation.right.value.IsZero()
         && IsPlainNumber(equation.right);
     if (standardForm)
         return reduction;
