@@ -244,25 +244,35 @@ Reduction Reduce(const Equation& equation)
         reduction.steps.emplace_back(std::move(open));
 
     if (const mpq_class factor = CommonDenominator(sides); factor != 1) {
+        // The factor is a multiple of every denominator: dividing exactly spares GMP the
+        // greatest common divisors of a general product, long with thousands of terms.
         for (auto* side : { &sides.left, &sides.right })
-            for (Monomial& term : *side)
-                term.coefficient *= factor;
+            for (Monomial& term : *side) {
+                mpz_class multiple;
+                mpz_divexact(
+                    multiple.get_mpz_t(), factor.get_num_mpz_t(), term.coefficient.get_den_mpz_t());
+                term.coefficient = mpq_class(term.coefficient.get_num() * multiple);
+            }
         reduction.scale = factor;
         reduction.steps.emplace_back(MultiplyBothSides { factor, sides });
     }
 
-    std::vector<Monomial> left = sides.left;
-    if (!IsZeroSide(sides.right)) {
+    std::vector<Monomial> left = std::move(sides.left);
+    const bool moved = !IsZeroSide(sides.right);
+    if (moved) {
         std::erase_if(left, [](const Monomial& term) { return term.coefficient == 0; });
         for (const Monomial& term : sides.right)
             if (term.coefficient != 0)
                 left.push_back({ -term.coefficient, term.power });
-        reduction.steps.emplace_back(MoveToLeft { left });
     }
+    const bool collected = IsCollected(left);
+    const bool likeTerms = HasLikeTerms(left);
+    if (moved)
+        reduction.steps.emplace_back(MoveToLeft { std::move(left) });
 
     reduction.standard *= reduction.scale;
-    if (!IsCollected(left))
-        reduction.steps.emplace_back(CollectLikeTerms { reduction.standard, HasLikeTerms(left) });
+    if (!collected)
+        reduction.steps.emplace_back(CollectLikeTerms { reduction.standard, likeTerms });
     return reduction;
 }
 

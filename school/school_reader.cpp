@@ -7,8 +7,8 @@ namespace quadratic {
 
 namespace {
 
-    // 66439 = ceil(20000 · log2(10)): the bits of a 20000-digit number.
-    constexpr std::size_t kMaxBits = 66'439;
+    // 6644 = ceil(2000 · log2(10)): the bits of a 2000-digit number.
+    constexpr std::size_t kMaxBits = 6'644;
 
     constexpr char32_t kNotUtf8 = 0x110000; // a byte that starts no UTF-8 character
 
@@ -295,6 +295,8 @@ namespace {
             }
             for (;;) {
                 Expression term = Term(sign);
+                if (m_nesting == 0)
+                    CheckCommonDenominator(term);
                 if (subtracted)
                     sum.value -= term.value;
                 else
@@ -415,6 +417,7 @@ namespace {
                 primary.digits = token.digits;
                 primary.fraction = token.fraction;
                 primary.value = Polynomial(NumberValue(token));
+                CheckSize(primary.value, token.position);
                 m_decimals = m_decimals || !token.fraction.empty();
                 return primary;
             }
@@ -508,6 +511,20 @@ namespace {
                 "получаются числа длиннее " + GroupThousands(kMaxDigits) + " цифр" + At(position));
         }
 
+        // The reduction multiplies every term of both sides by their least common denominator,
+        // so it is held to the same bound as every other number.
+        void CheckCommonDenominator(const Expression& term)
+        {
+            for (int power = 0; power <= term.value.Degree(); ++power) {
+                const mpq_class coefficient = term.value.Coefficient(power);
+                mpz_lcm(m_denominator.get_mpz_t(), m_denominator.get_mpz_t(),
+                    coefficient.get_den_mpz_t());
+            }
+            if (mpz_sizeinbase(m_denominator.get_mpz_t(), 2) > kMaxBits)
+                Refuse("общий знаменатель получается длиннее " + GroupThousands(kMaxDigits)
+                    + " цифр" + At(term.position));
+        }
+
         static void CheckSize(const Polynomial& value, int position)
         {
             if (value.LargestBits() > kMaxBits)
@@ -516,6 +533,7 @@ namespace {
 
         Lexer m_lexer;
         int m_nesting = 0;
+        mpz_class m_denominator = 1; // of all terms outside brackets so far
         bool m_decimals = false;
         bool m_fractions = false;
     };

@@ -17,7 +17,7 @@ inline constexpr int kMaxCharacters = 10'000;
 inline constexpr int kMaxNesting = 100; // brackets inside brackets
 inline constexpr unsigned kMaxExponent = 100;
 inline constexpr int kMaxDegree = 8; // any power of x met while opening brackets
-inline constexpr int kMaxDigits = 20'000; // any exact number met on the way
+inline constexpr int kMaxDigits = 2'000; // any exact number met on the way
 
 // One node of a side as typed, with its exact value.
 struct Expression {

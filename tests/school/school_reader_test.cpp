@@ -154,14 +154,24 @@ TEST(SchoolReader, BoundsTheWorkAtTheEntrance)
     EXPECT_EQ(Refusal("x^4·(x^4 + 1)·x = 0"),
         "получается x в степени выше 8-й (15-й символ); решаются уравнения не выше второй");
 
-    // 7000 digits squared stay within 20000 digits; cubed they do not.
-    const std::string digits(7000, '9');
+    // 2000 digits are read, 2001 are not; 700 digits squared stay within 2000, cubed they do
+    // not, nor does the product of two squares.
+    EXPECT_TRUE(ReadSchoolEquation(std::string(2000, '9') + "x = 1").equation);
+    EXPECT_EQ(Refusal(std::string(2001, '9') + "x = 1"),
+        "получаются числа длиннее 2 000 цифр (1-й символ)");
+    const std::string digits(700, '9');
     EXPECT_TRUE(ReadSchoolEquation(digits + "^2 = x").equation);
-    EXPECT_EQ(Refusal(digits + "^3 = x"), "получаются числа длиннее 20 000 цифр (1-й символ)");
-    // A product goes beyond them too: 10500 digits twice.
-    const std::string cube = std::string(3500, '9') + "^3";
-    EXPECT_EQ(Refusal(cube + "·" + cube + " = x"),
-        "получаются числа длиннее 20 000 цифр (3504-й символ)");
+    EXPECT_EQ(Refusal(digits + "^3 = x"), "получаются числа длиннее 2 000 цифр (1-й символ)");
+    EXPECT_EQ(Refusal(digits + "^2·" + digits + "^2 = x"),
+        "получаются числа длиннее 2 000 цифр (704-й символ)");
+
+    // The common denominator of the terms counts even where the terms cancel:
+    // (10^1001 − 1)(10^1001 + 1) has 2002 digits.
+    const std::string nines = "x/" + std::string(1001, '9');
+    std::string ten = "x/1" + std::string(1000, '0') + "1";
+    EXPECT_TRUE(ReadSchoolEquation(nines + " − " + nines + " = 1").equation);
+    EXPECT_EQ(Refusal(nines + " − " + nines + " + " + ten + " − " + ten + " = 1"),
+        "общий знаменатель получается длиннее 2 000 цифр (2013-й символ)");
 }
 
 } // namespace
