@@ -107,9 +107,10 @@ struct SchoolEquation {
 };
 
 // Examples:
-//   ReadSchoolReduction("x³ = x")  -> refusal "после раскрытия скобок получилось уравнение
-//                                     3-й степени; решаются уравнения не выше второй"
-//   ReadSchoolReduction("x + 1 = 2") -> reduction of kind Linear
+//   ReadSchoolReduction("(x + 1)³ = 0") -> refusal "после раскрытия скобок получилось уравнение
+//                                          3-й степени; решаются уравнения не выше второй"
+//   ReadSchoolReduction("x³ = x")       -> refusal "это уравнение 3-й степени; …"
+//   ReadSchoolReduction("x + 1 = 2")    -> reduction of kind Linear
 SchoolEquation ReadSchoolReduction(std::string_view text);
 
 } // namespace quadratic

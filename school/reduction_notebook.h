@@ -45,12 +45,14 @@ std::vector<std::string> ReductionLines(const Reduction& reduction, std::string_
 std::vector<std::string> NotQuadraticLines(const Reduction& reduction, std::string_view separator);
 
 // The standard form as the main window's equation box takes it, or nothing where that box
-// cannot: a non-terminating fraction, a linear equation, a text its reader refuses or longer
-// than the 255 characters that reader was made for.
-// Examples:
-//   x² − 9       -> "x^2-9=0"
-//   3x² − 2x − 1 -> "3x^2-2x-1=0"
-//   x²/2 − 1/3   -> nothing
+// cannot: a linear equation, a fraction that does not end as a decimal, a text the window's
+// reader refuses or one longer than the 255 characters that reader was made for.
+// Examples, by the standard form:
+//   x² − 9         -> "x^2-9=0"
+//   3x² − 2x − 1   -> "3x^2-2x-1=0"
+//   0,5x² − 1,5x   -> "0,5x^2-1,5x=0"
+//   2x²            -> nothing ("2x^2=0" is shorter than the reader's seven characters)
+//   2x − 4         -> nothing
 std::optional<std::string> MainWindowText(const Reduction& reduction);
 
 } // namespace quadratic

@@ -57,7 +57,7 @@ struct SchoolReading {
 // / and : by anything without x, ^n and superscripts, brackets and exactly one "=".
 // Examples:
 //   ReadSchoolEquation("(x − 3)(x + 3) = 7") -> left.value x² − 9, right.value 7
-//   ReadSchoolEquation("2x^2 + 3#")          -> refusal "непонятный знак «#» (8-й символ)"
+//   ReadSchoolEquation("2x^2 + 3#")          -> refusal "непонятный знак «#» (9-й символ)"
 //   ReadSchoolEquation("1/(x − 1) = 2")      -> refusal "x в знаменателе (2-й символ): …"
 SchoolReading ReadSchoolEquation(std::string_view text);
 

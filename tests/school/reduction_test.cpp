@@ -139,6 +139,7 @@ const Worked kWorked[] = {
     // Already in the standard form: no reduction lines at all.
     { "2x^2-7x+9=0", {}, ReducedKind::Quadratic, "2x² − 7x + 9", "2x^2-7x+9=0" },
     { "0,5x² − 1,5x + 1 = 0", {}, ReducedKind::Quadratic, "0,5x² − 1,5x + 1", "0,5x^2-1,5x+1=0" },
+    { "0,5x² − 1,5x = 0", {}, ReducedKind::Quadratic, "0,5x² − 1,5x", "0,5x^2-1,5x=0" },
     { "-x^2 + 0x + 5 = 0", {}, ReducedKind::Quadratic, "−x² + 5", "-x^2+5=0" },
     { "25x^2 = 0", {}, ReducedKind::Quadratic, "25x²", "25x^2=0" },
     // Shorter than the seven characters the window's reader wants.

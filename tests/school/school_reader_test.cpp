@@ -63,6 +63,13 @@ TEST(SchoolReader, ReadsTheNotationsOfATextbook)
 
 TEST(SchoolReader, KeepsTheTermsAsTyped)
 {
+    const SchoolReading homework = ReadSchoolEquation("(x − 3)(x + 3) = 7");
+    ASSERT_TRUE(homework.equation);
+    EXPECT_EQ(homework.equation->left.value, Coefficients({ -9, 0, 1 }));
+    EXPECT_EQ(homework.equation->right.value, Coefficients({ 7 }));
+    EXPECT_FALSE(homework.equation->decimals);
+    EXPECT_FALSE(homework.equation->fractions);
+
     const SchoolReading reading = ReadSchoolEquation(" 2,50x − (x+1)²/3 = 7 ");
     ASSERT_TRUE(reading.equation);
     const Expression& left = reading.equation->left;
