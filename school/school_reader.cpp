@@ -1,6 +1,6 @@
 #include "school_reader.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace quadratic {
@@ -313,6 +313,8 @@ namespace {
             }
             if (sum.operands.size() == 1 && !sum.subtracted.front())
                 return std::move(sum.operands.front());
+            for (const Expression& term : sum.operands)
+                CheckDepth(sum, term.depth + 1, term.position);
             return sum;
         }
 
@@ -356,7 +358,7 @@ namespace {
             negation.kind = Expression::Kind::Negation;
             negation.position = sign.position;
             negation.value = -operand.value;
-            negation.operands.push_back(std::move(operand));
+            Adopt(negation, std::move(operand), sign.position);
             return negation;
         }
 
@@ -381,7 +383,7 @@ namespace {
             power.exponent = exponent;
             power.value = Power(base.value, exponent);
             CheckSize(power.value, base.position);
-            power.operands.push_back(std::move(base));
+            Adopt(power, std::move(base), power.position);
             return power;
         }
 
@@ -463,11 +465,12 @@ namespace {
                 Expression product;
                 product.kind = Expression::Kind::Product;
                 product.position = left.position;
-                product.operands.push_back(std::move(left));
+                Adopt(product, std::move(left), right.position);
                 left = std::move(product);
             }
             left.value = std::move(value);
-            left.operands.push_back(std::move(right));
+            const int rightPosition = right.position;
+            Adopt(left, std::move(right), rightPosition);
             return left;
         }
 
@@ -484,9 +487,24 @@ namespace {
             quotient.position = left.position;
             quotient.value = left.value * (1 / right.value.Coefficient(0));
             CheckSize(quotient.value, position);
-            quotient.operands.push_back(std::move(left));
-            quotient.operands.push_back(std::move(right));
+            Adopt(quotient, std::move(left), position);
+            Adopt(quotient, std::move(right), position);
             return quotient;
+        }
+
+        // Makes `operand` the last of `node`'s operands; `position` names the operation.
+        static void Adopt(Expression& node, Expression operand, int position)
+        {
+            CheckDepth(node, operand.depth + 1, position);
+            node.operands.push_back(std::move(operand));
+        }
+
+        static void CheckDepth(Expression& node, int depth, int position)
+        {
+            node.depth = std::max(node.depth, depth);
+            if (node.depth > kMaxDepth)
+                Refuse("больше " + std::to_string(kMaxDepth) + " действий друг в друге"
+                    + At(position));
         }
 
         static mpq_class NumberValue(const Token& token)

@@ -15,6 +15,7 @@ namespace quadratic {
 // What the reader refuses beyond, each limit with its own message; no pupil comes near them.
 inline constexpr int kMaxCharacters = 10'000;
 inline constexpr int kMaxNesting = 100; // brackets inside brackets
+inline constexpr int kMaxDepth = 500; // operations inside operations: x/2/2/…/2 as well
 inline constexpr unsigned kMaxExponent = 100;
 inline constexpr int kMaxDegree = 8; // any power of x met while opening brackets
 inline constexpr int kMaxDigits = 2'000; // any exact number met on the way
@@ -38,6 +39,8 @@ struct Expression {
     unsigned exponent = 0; // Power
     std::vector<Expression> operands;
     std::vector<bool> subtracted; // Sum: the sign in front of each operand
+    int depth = 1; // levels down to the deepest operand, bounded so that walking them recurses
+                   // no deeper than kMaxDepth
     Polynomial value; // the node's value with every bracket opened
 };
 

@@ -151,6 +151,14 @@ TEST(SchoolReader, BoundsTheWorkAtTheEntrance)
     EXPECT_TRUE(ReadSchoolEquation(nested(kMaxNesting)).equation);
     EXPECT_EQ(Refusal(nested(kMaxNesting + 1)), "больше 100 скобок друг в друге (101-й символ)");
 
+    // Writing and checking an equation walk its operations recursively: x/2/2/…/2 is bounded
+    // like the brackets are.
+    std::string halves = "x";
+    for (int i = 1; i < kMaxDepth; ++i)
+        halves += "/2";
+    EXPECT_TRUE(ReadSchoolEquation(halves + " = 1").equation);
+    EXPECT_EQ(Refusal(halves + "/2 = 1"), "больше 500 действий друг в друге (1000-й символ)");
+
     EXPECT_TRUE(ReadSchoolEquation("1^100 = x").equation);
     EXPECT_EQ(Refusal("1^101 = x"), "показатель степени больше 100 (3-й символ)");
     // Leading zeros make no exponent larger.
