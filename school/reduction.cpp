@@ -37,7 +37,7 @@ namespace {
         return 0;
     }
 
-    // 7, x², 3x, −: the term already written as a number times a power of x, without division.
+    // 7, x², 3x: the term already written as a number times a power of x, without division.
     std::optional<Monomial> WholeMonomial(const Expression& e)
     {
         if (IsPlainNumber(e))

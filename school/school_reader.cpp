@@ -181,15 +181,16 @@ namespace {
             token.kind = Kind::Number;
             for (; IsDigit(At(m_index)); ++m_index)
                 token.digits += static_cast<char>(At(m_index));
+            token.text = token.digits;
             if (At(m_index) == ',' || At(m_index) == '.') {
-                const char32_t separator = At(m_index++);
+                const char separator = static_cast<char>(At(m_index++));
                 if (!IsDigit(At(m_index)))
-                    Refuse("после «" + EncodeUtf8(separator) + "» в числе нет цифр"
+                    Refuse(std::string("после «") + separator + "» в числе нет цифр"
                         + quadratic::At(static_cast<int>(m_index)));
                 for (; IsDigit(At(m_index)); ++m_index)
                     token.fraction += static_cast<char>(At(m_index));
+                token.text += separator + token.fraction;
             }
-            token.text = token.digits + (token.fraction.empty() ? "" : "," + token.fraction);
             return token;
         }
 
