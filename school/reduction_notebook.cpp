@@ -120,10 +120,12 @@ namespace {
             + WriteTerms(sides.right, decimals, separator);
     }
 
-    bool HasBrackets(const Expression& expression)
+    // Brackets around numbers only, as in x²/(2 + 1), are counted out rather than opened.
+    bool HasBracketsWithX(const Expression& expression)
     {
-        return expression.bracketed
-            || std::any_of(expression.operands.begin(), expression.operands.end(), HasBrackets);
+        return (expression.bracketed && !expression.value.IsConstant())
+            || std::any_of(
+                expression.operands.begin(), expression.operands.end(), HasBracketsWithX);
     }
 
     bool IsXPower(const Expression& e)
@@ -134,13 +136,19 @@ namespace {
                     && !e.operands[0].bracketed));
     }
 
-    // 2x, 3(x + 1), x(x − 5), (x + 1)(x − 1) side by side; a "·" wherever juxtaposition
-    // would read otherwise, as in 2·3 or x·x.
+    bool IsBracketOrItsPower(const Expression& e)
+    {
+        return e.bracketed || (e.kind == Kind::Power && e.operands[0].bracketed);
+    }
+
+    // 2x, 3(x + 1), x(x − 5), (x + 1)(x − 1), (1 + 2)x side by side; a "·" wherever
+    // juxtaposition would read otherwise, as in 2·3 or x·x.
     bool JoinsSideBySide(const Expression& left, const Expression& right)
     {
-        const bool opensBracket
-            = right.bracketed || (right.kind == Kind::Power && right.operands[0].bracketed);
-        return opensBracket || (IsXPower(right) && left.kind == Kind::Number && !left.bracketed);
+        if (IsBracketOrItsPower(right))
+            return true;
+        return IsXPower(right)
+            && ((left.kind == Kind::Number && !left.bracketed) || IsBracketOrItsPower(left));
     }
 
     std::string FormulaName(Formula formula)
@@ -188,7 +196,7 @@ namespace {
         if (expansion.formula != Formula::None)
             line = "Раскроем скобки по формуле " + FormulaName(expansion.formula);
         else
-            line = HasBrackets(expansion.term) ? "Раскроем скобки" : "Упростим";
+            line = HasBracketsWithX(expansion.term) ? "Раскроем скобки" : "Упростим";
         line += ": " + WriteExpression(expansion.term, separator) + " = ";
         if (expansion.formula != Formula::None && expansion.factor != 1)
             line += WriteScaled(expansion.factor, expansion.byFormula, decimals, separator) + " = ";

@@ -109,6 +109,11 @@ const Worked kWorked[] = {
             "Перенесём все члены в левую часть, меняя их знаки: 6x − x² = 0",
             "Запишем члены в порядке убывания степеней: −x² + 6x = 0" },
         ReducedKind::Quadratic, "−x² + 6x", "-x^2+6x=0" },
+    { "x²/(2 + 1) = (1 + 2)x",
+        { "Упростим: x²/(2 + 1) = x²/3", "Упростим: (1 + 2)x = 3x", "x²/3 = 3x",
+            "Умножим обе части на 3: x² = 9x",
+            "Перенесём все члены в левую часть, меняя их знаки: x² − 9x = 0" },
+        ReducedKind::Quadratic, "x² − 9x", "x^2-9x=0" },
     { "3x + x² = 0", { "Запишем члены в порядке убывания степеней: x² + 3x = 0" },
         ReducedKind::Quadratic, "x² + 3x", "x^2+3x=0" },
     { "0 = 4 − x^2",
@@ -260,7 +265,8 @@ TEST(ReductionNotebook, HeaderExamples)
     EXPECT_EQ(expression("x*(x-5)", ","), "x(x − 5)");
     EXPECT_EQ(expression("0.5*3x/2", ","), "0,5·3x/2");
     EXPECT_EQ(expression("-(x)·−2,5", "?"), "−(x)·−2?5");
-    EXPECT_EQ(expression("(x+1)(x-1)x", ","), "(x + 1)(x − 1)·x");
+    EXPECT_EQ(expression("(x+1)(x-1)x", ","), "(x + 1)(x − 1)x");
+    EXPECT_EQ(expression("x*x²*2", ","), "x·x²·2");
 
     EXPECT_EQ(WritePolynomial(Polynomial::FromCoefficients({ -16, 0, 1 }), false, ","), "x² − 16");
     EXPECT_EQ(WritePolynomial(Polynomial::FromCoefficients(
@@ -282,6 +288,12 @@ TEST(ReductionNotebook, HeaderExamples)
         (std::vector<std::string> { "Умножим обе части на 2: x = 3",
             "Перенесём все члены в левую часть, меняя их знаки: x − 3 = 0", "x = 3",
             "Ответ: 3." }));
+    // Typed in decimals, the root is written as one too.
+    EXPECT_EQ(Lines(ReductionOf("0,2x = 0,1"), "?"),
+        (std::vector<std::string> { "Умножим обе части на 10: 2x = 1",
+            "Перенесём все члены в левую часть, меняя их знаки: 2x − 1 = 0", "2x = 1", "x = 0?5",
+            "Ответ: 0?5." }));
+    EXPECT_EQ(Lines(ReductionOf("x/5 = 0,1")).back(), "Ответ: 1/2.");
     EXPECT_EQ(Lines(ReductionOf("0,5(x + 0,1) = 1"), "?")[0],
         "Раскроем скобки: 0?5(x + 0?1) = 0?5x + 0?05");
 }
