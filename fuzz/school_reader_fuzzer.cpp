@@ -1,0 +1,188 @@
+// Any bytes as a school equation: the reader either refuses with a message or reads an equation,
+// and the reduction of an accepted one holds exactly: its standard form is the typed equation's
+// left side minus its right side times the factor it multiplied by, and every rational root it
+// leads to makes both typed sides equal. The sides are evaluated here from the typed expressions
+// themselves, not from the values the reader computed.
+
+#include "equation_reader.h"
+#include "reduction_notebook.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using namespace quadratic;
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+void Require(bool condition, const char* what)
+{
+    if (!condition)
+        Fail(what);
+}
+
+mpq_class Evaluate(const Expression& e, const mpq_class& x)
+{
+    using Kind = Expression::Kind;
+    switch (e.kind) {
+    case Kind::Number: {
+        mpz_class denominator;
+        mpz_ui_pow_ui(denominator.get_mpz_t(), 10, e.fraction.size());
+        mpq_class value(mpz_class(e.digits + e.fraction, 10), denominator);
+        value.canonicalize();
+        return value;
+    }
+    case Kind::Unknown:
+        return x;
+    case Kind::Sum: {
+        mpq_class sum = 0;
+        for (std::size_t i = 0; i < e.operands.size(); ++i)
+            sum += e.subtracted[i] ? mpq_class(-Evaluate(e.operands[i], x))
+                                   : Evaluate(e.operands[i], x);
+        return sum;
+    }
+    case Kind::Product: {
+        mpq_class product = 1;
+        for (const Expression& operand : e.operands)
+            product *= Evaluate(operand, x);
+        return product;
+    }
+    case Kind::Quotient: {
+        const mpq_class denominator = Evaluate(e.operands[1], x);
+        Require(denominator != 0, "a denominator that is zero");
+        return Evaluate(e.operands[0], x) / denominator;
+    }
+    case Kind::Power: {
+        const mpq_class base = Evaluate(e.operands[0], x);
+        mpq_class power = 1;
+        for (unsigned i = 0; i < e.exponent; ++i)
+            power *= base;
+        return power;
+    }
+    case Kind::Negation:
+        return -Evaluate(e.operands[0], x);
+    }
+    Fail("an unknown kind of node");
+}
+
+mpq_class Difference(const Equation& equation, const mpq_class& x)
+{
+    return Evaluate(equation.left, x) - Evaluate(equation.right, x);
+}
+
+Polynomial Sum(const std::vector<Monomial>& terms)
+{
+    Polynomial sum;
+    for (const Monomial& term : terms)
+        sum += Polynomial::Monomial(term.coefficient, term.power);
+    return sum;
+}
+
+// A rational square root, or nothing.
+std::optional<mpq_class> RationalRoot(const mpq_class& square)
+{
+    if (square < 0 || !mpz_perfect_square_p(square.get_num_mpz_t())
+        || !mpz_perfect_square_p(square.get_den_mpz_t()))
+        return std::nullopt;
+    return mpq_class(sqrt(square.get_num()), sqrt(square.get_den()));
+}
+
+void CheckRoot(const Equation& equation, const mpq_class& root)
+{
+    Require(Difference(equation, root) == 0, "a root that does not satisfy the typed equation");
+}
+
+void CheckSteps(const Reduction& reduction, const Equation& equation)
+{
+    for (const ReductionStep& step : reduction.steps) {
+        if (const auto* open = std::get_if<OpenBrackets>(&step)) {
+            Require(Sum(open->result.left) == equation.left.value
+                    && Sum(open->result.right) == equation.right.value,
+                "opened brackets that change a side");
+        } else if (const auto* multiply = std::get_if<MultiplyBothSides>(&step)) {
+            Require(multiply->factor == reduction.scale, "two factors");
+            Require(Sum(multiply->result.left) == equation.left.value * reduction.scale
+                    && Sum(multiply->result.right) == equation.right.value * reduction.scale,
+                "a multiplication that changes a side");
+            for (const auto* side : { &multiply->result.left, &multiply->result.right })
+                for (const Monomial& term : *side)
+                    Require(term.coefficient.get_den() == 1, "a fraction left after multiplying");
+        } else if (const auto* move = std::get_if<MoveToLeft>(&step)) {
+            Require(Sum(move->result) == reduction.standard, "a move that changes the equation");
+        } else if (const auto* collect = std::get_if<CollectLikeTerms>(&step)) {
+            Require(collect->result == reduction.standard, "collecting that changes the equation");
+        }
+    }
+}
+
+void CheckReduction(const Reduction& reduction, const Equation& equation)
+{
+    // Both sides have degree at most 8 on the way, so agreeing at ten points makes the
+    // standard form equal to (left − right)·scale as polynomials, whatever its roots are.
+    for (int x = 0; x < 10; ++x)
+        Require(reduction.standard.At(x) == reduction.scale * Difference(equation, x),
+            "a standard form other than (left − right)·scale");
+    CheckSteps(reduction, equation);
+
+    const Polynomial& p = reduction.standard;
+    switch (reduction.kind) {
+    case ReducedKind::Quadratic: {
+        const mpq_class a = p.Coefficient(2), b = p.Coefficient(1), c = p.Coefficient(0);
+        if (const std::optional<mpq_class> root = RationalRoot(b * b - 4 * a * c)) {
+            CheckRoot(equation, (-b + *root) / (2 * a));
+            CheckRoot(equation, (-b - *root) / (2 * a));
+        }
+        break;
+    }
+    case ReducedKind::Linear:
+        CheckRoot(equation, -p.Coefficient(0) / p.Coefficient(1));
+        break;
+    case ReducedKind::Identity:
+        for (int x = 0; x < 3; ++x)
+            CheckRoot(equation, x);
+        break;
+    case ReducedKind::Contradiction:
+        Require(Difference(equation, 0) != 0, "a contradiction with a root");
+        break;
+    case ReducedKind::HigherDegree:
+        Fail("a reduction above the second degree passed as solvable");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    SchoolEquation school;
+    try {
+        school = ReadSchoolReduction(text);
+    } catch (...) {
+        Fail("the reader raised an error");
+    }
+    Require(school.reduction.has_value() == school.refusal.empty(), "neither a reduction nor why");
+    if (!school.reduction) {
+        if (school.equation)
+            Require((school.equation->left.value - school.equation->right.value).Degree() > 2,
+                "a solvable equation refused");
+        return 0;
+    }
+    Require(school.equation.has_value(), "a reduction without its equation");
+    CheckReduction(*school.reduction, *school.equation);
+
+    ReductionLines(*school.reduction, "?");
+    NotQuadraticLines(*school.reduction, "?");
+    if (const std::optional<std::string> window = MainWindowText(*school.reduction)) {
+        Coefficients read;
+        Require(ReadEquation(*window, read), "a window text the window refuses");
+    }
+    return 0;
+}

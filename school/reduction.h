@@ -1,0 +1,116 @@
+#pragma once
+
+// Bringing a school equation to a·x² + b·x + c = 0 the way a pupil does: open the brackets,
+// clear the denominators, move every term to the left, collect like terms. Each step is a
+// value; reduction_notebook.h writes them as the notebook's lines.
+
+#include "polynomial.h"
+#include "school_reader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quadratic {
+
+// coefficient·x^power, one term as the pupil writes it before collecting.
+struct Monomial {
+    mpq_class coefficient;
+    int power = 0;
+    friend bool operator==(const Monomial&, const Monomial&) = default;
+};
+
+// The two sides at some step, each a list of terms in the order written; {} reads as 0.
+struct Sides {
+    std::vector<Monomial> left, right;
+    friend bool operator==(const Sides&, const Sides&) = default;
+};
+
+enum class Formula {
+    None,
+    SquareOfSum, // (a + b)² = a² + 2ab + b²
+    SquareOfDifference, // (a − b)² = a² − 2ab + b²
+    DifferenceOfSquares, // (a − b)(a + b) = a² − b²
+    CubeOfSum, // (a + b)³
+    CubeOfDifference // (a − b)³
+};
+
+// One term of a side that is not yet a plain number-times-power, and what it opens to.
+struct Expansion {
+    Expression term; // as typed, without the sign in front of it
+    Formula formula = Formula::None;
+    // With a formula: the formula's own result, and the number it is then multiplied by:
+    // 2(x − 1)² = 2·(x² − 2x + 1) has byFormula x² − 2x + 1 and factor 2.
+    Polynomial byFormula;
+    mpq_class factor = 1;
+    Polynomial result;
+};
+
+struct OpenBrackets {
+    std::vector<Expansion> expansions;
+    Sides result;
+};
+
+// Both sides times the least common denominator of their coefficients.
+struct MultiplyBothSides {
+    mpq_class factor;
+    Sides result;
+};
+
+// Every term of the right side moved to the left with its sign changed; the right side is 0.
+struct MoveToLeft {
+    std::vector<Monomial> result;
+};
+
+// The terms of equal power added up and written in falling powers; `likeTerms` is false when
+// they only had to be put in order.
+struct CollectLikeTerms {
+    Polynomial result;
+    bool likeTerms = true;
+};
+
+using ReductionStep = std::variant<OpenBrackets, MultiplyBothSides, MoveToLeft, CollectLikeTerms>;
+
+enum class ReducedKind {
+    Quadratic, // a ≠ 0
+    Linear, // a = 0, b ≠ 0
+    Identity, // 0 = 0: every number is a root
+    Contradiction, // c = 0 with c ≠ 0: no root
+    HigherDegree // x³ or more is left
+};
+
+struct Reduction {
+    std::vector<ReductionStep> steps; // none for an equation typed in the standard form
+    Polynomial standard; // the left side of the last step: (left − right)·scale, collected
+    mpq_class scale = 1;
+    ReducedKind kind = ReducedKind::Identity;
+    // Non-integers are written as decimal fractions: the text had decimals and no division.
+    bool decimals = false;
+};
+
+// The steps from `equation` to its standard form.
+// Examples:
+//   "(x − 3)(x + 3) = 7" -> OpenBrackets (difference of squares), MoveToLeft, CollectLikeTerms;
+//                           standard x² − 16
+//   "x²/2 − x/3 = 1/6"   -> MultiplyBothSides by 6, MoveToLeft; standard 3x² − 2x − 1
+//   "2x^2-7x+9=0"        -> no steps; standard 2x² − 7x + 9
+Reduction Reduce(const Equation& equation);
+
+// A text that is a school equation this program solves, brought to its standard form; or the
+// Russian message why not.
+struct SchoolEquation {
+    std::optional<Equation> equation;
+    std::optional<Reduction> reduction;
+    std::string refusal;
+};
+
+// Examples:
+//   ReadSchoolReduction("(x + 1)³ = 0") -> refusal "после раскрытия скобок получилось уравнение
+//                                          3-й степени; решаются уравнения не выше второй"
+//   ReadSchoolReduction("x³ = x")       -> refusal "это уравнение 3-й степени; …"
+//   ReadSchoolReduction("x + 1 = 2")    -> reduction of kind Linear
+SchoolEquation ReadSchoolReduction(std::string_view text);
+
+} // namespace quadratic

@@ -1,0 +1,70 @@
+#pragma once
+
+// Reading an equation in x as a textbook prints it, (x − 3)(x + 3) = 7 or x²/2 − x/3 = 1/6,
+// into exact expressions. Plain C++, no Qt; the main window keeps its own strict reader.
+
+#include "polynomial.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadratic {
+
+// What the reader refuses beyond, each limit with its own message; no pupil comes near them.
+inline constexpr int kMaxCharacters = 10'000;
+inline constexpr int kMaxNesting = 100; // brackets inside brackets
+inline constexpr int kMaxDepth = 500; // operations inside operations: x/2/2/…/2 as well
+inline constexpr unsigned kMaxExponent = 100;
+inline constexpr int kMaxDegree = 8; // any power of x met while opening brackets
+inline constexpr int kMaxDigits = 2'000; // any exact number met on the way
+
+// One node of a side as typed, with its exact value.
+struct Expression {
+    enum class Kind {
+        Number, // digits, with `fraction` after the decimal separator
+        Unknown, // x
+        Sum, // operands, each added or `subtracted`
+        Product, // operands, in order
+        Quotient, // operands[0] / operands[1]
+        Power, // operands[0] to the natural `exponent`
+        Negation // −operands[0], a sign inside a product: 2·(−3), x·−1
+    };
+    Kind kind = Kind::Number;
+    int position = 1; // of the first character, counted in characters from 1
+    bool bracketed = false; // typed inside brackets
+    std::string digits; // Number: the digits before the separator
+    std::string fraction; // Number: the digits after it, empty without one
+    unsigned exponent = 0; // Power
+    std::vector<Expression> operands;
+    std::vector<bool> subtracted; // Sum: the sign in front of each operand
+    int depth = 1; // levels down to the deepest operand, bounded so that walking them recurses
+                   // no deeper than kMaxDepth
+    Polynomial value; // the node's value with every bracket opened
+};
+
+struct Equation {
+    Expression left, right;
+    bool decimals = false; // some number was typed with a decimal separator
+    bool fractions = false; // something was divided
+};
+
+// The equation in `text` (UTF-8), or the Russian message naming what is wrong and where.
+struct SchoolReading {
+    std::optional<Equation> equation;
+    std::string refusal;
+};
+
+// Reads numbers with "," or ".", x (also X and the Cyrillic х), + - −, * · × and juxtaposition,
+// / and : by anything without x, ^n and superscripts, brackets and exactly one "=".
+// Examples:
+//   ReadSchoolEquation("(x − 3)(x + 3) = 7") -> left.value x² − 9, right.value 7
+//   ReadSchoolEquation("2x^2 + 3#")          -> refusal "непонятный знак «#» (9-й символ)"
+//   ReadSchoolEquation("1/(x − 1) = 2")      -> refusal "x в знаменателе (2-й символ): …"
+SchoolReading ReadSchoolEquation(std::string_view text);
+
+// "7-й символ": the place of a character in a message.
+std::string CharacterPlace(int position);
+
+} // namespace quadratic

@@ -1,0 +1,193 @@
+#include "school_reader.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quadratic;
+
+// left − right of an accepted text, coefficients from the constant term up.
+Polynomial Difference(const std::string& text)
+{
+    const SchoolReading reading = ReadSchoolEquation(text);
+    EXPECT_TRUE(reading.equation) << reading.refusal;
+    if (!reading.equation)
+        return {};
+    return reading.equation->left.value - reading.equation->right.value;
+}
+
+Polynomial Coefficients(std::vector<mpq_class> fromConstant)
+{
+    return Polynomial::FromCoefficients(std::move(fromConstant));
+}
+
+std::string Refusal(const std::string& text)
+{
+    const SchoolReading reading = ReadSchoolEquation(text);
+    EXPECT_FALSE(reading.equation) << text;
+    return reading.refusal;
+}
+
+TEST(SchoolReader, ReadsTheNotationsOfATextbook)
+{
+    const struct {
+        std::string text;
+        Polynomial difference;
+    } cases[] = {
+        { "2x^2-7x+9=0", Coefficients({ 9, -7, 2 }) },
+        { "5x² = 3x + 2", Coefficients({ -2, -3, 5 }) },
+        { "(x − 3)(x + 3) = 7", Coefficients({ -16, 0, 1 }) },
+        { "x(x − 5) = 2x − 6", Coefficients({ 6, -7, 1 }) },
+        { "(2x + 1)² − 3 = 4x", Coefficients({ -2, 0, 4 }) },
+        { "x²/2 − x/3 = 1/6",
+            Coefficients({ mpq_class(-1, 6), mpq_class(-1, 3), mpq_class(1, 2) }) },
+        { "0,2x² = 0,8", Coefficients({ mpq_class(-4, 5), 0, mpq_class(1, 5) }) },
+        // The decimal point, the other signs of multiplication and division, and the letters
+        // a keyboard may type for x: the Cyrillic х looks the same.
+        { "0.5X*X = 1.25", Coefficients({ mpq_class(-5, 4), 0, mpq_class(1, 2) }) },
+        { "3·х × 2 = 4 : 2 ÷ 1", Coefficients({ -2, 6 }) },
+        { "2(x−1)² = x³/(2+1) − x³/3", Coefficients({ 2, -4, 2 }) },
+        { "(x+1)(x−1)(x+2) = x³", Coefficients({ -2, -1, 2 }) },
+        { "x·−1 = 2·(−3)", Coefficients({ 6, -1 }) },
+        { "−(x + 1) + (−x) = 0", Coefficients({ -1, -2 }) },
+        { "2^3x = (1/2)x²", Coefficients({ 0, 8, mpq_class(-1, 2) }) },
+        { "x⁴ − x⁴ + x¹ = x^0002", Coefficients({ 0, 1, -1 }) },
+    };
+    for (const auto& [text, difference] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Difference(text), difference);
+    }
+}
+
+TEST(SchoolReader, KeepsTheTermsAsTyped)
+{
+    const SchoolReading homework = ReadSchoolEquation("(x − 3)(x + 3) = 7");
+    ASSERT_TRUE(homework.equation);
+    EXPECT_EQ(homework.equation->left.value, Coefficients({ -9, 0, 1 }));
+    EXPECT_EQ(homework.equation->right.value, Coefficients({ 7 }));
+    EXPECT_FALSE(homework.equation->decimals);
+    EXPECT_FALSE(homework.equation->fractions);
+
+    const SchoolReading reading = ReadSchoolEquation(" 2,50x − (x+1)²/3 = 7 ");
+    ASSERT_TRUE(reading.equation);
+    const Expression& left = reading.equation->left;
+    ASSERT_EQ(left.kind, Expression::Kind::Sum);
+    EXPECT_EQ(left.subtracted, (std::vector<bool> { false, true }));
+    const Expression& decimal = left.operands[0].operands[0];
+    EXPECT_EQ(decimal.digits, "2");
+    EXPECT_EQ(decimal.fraction, "50");
+    const Expression& quotient = left.operands[1];
+    ASSERT_EQ(quotient.kind, Expression::Kind::Quotient);
+    EXPECT_EQ(quotient.operands[0].kind, Expression::Kind::Power);
+    EXPECT_EQ(quotient.operands[0].exponent, 2u);
+    EXPECT_TRUE(quotient.operands[0].operands[0].bracketed);
+    EXPECT_EQ(quotient.operands[0].position, 10);
+    EXPECT_TRUE(reading.equation->decimals);
+    EXPECT_TRUE(reading.equation->fractions);
+}
+
+TEST(SchoolReader, RefusesNamingWhatAndWhere)
+{
+    const struct {
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        { "", "уравнение не введено" },
+        { "   ", "уравнение не введено" },
+        { "2x^2 + 3#", "непонятный знак «#» (9-й символ)" },
+        // Places count characters, not bytes: "²" and "−" take two and three bytes.
+        { "x² − 1 = y", "непонятный знак «y» (10-й символ)" },
+        { "x = 1\x01", "непонятный управляющий знак U+0001 (6-й символ)" },
+        { "x = \xff", "байт не в кодировке UTF-8 (5-й символ)" },
+        { "x^2 - 9", "нет знака «=»: у уравнения две части, левая и правая" },
+        { "x = 2 = 3", "второй знак «=» (7-й символ): в уравнении он один" },
+        { "= 3", "слева от «=» ничего нет" },
+        { "x^2 =", "справа от «=» ничего нет" },
+        { "(x + 1 = 2", "не закрыта скобка (1-й символ)" },
+        { "x = (x + (1)", "не закрыта скобка (5-й символ)" },
+        { "x + 1) = 2", "лишняя закрывающая скобка (6-й символ)" },
+        { "x = 1)", "лишняя закрывающая скобка (6-й символ)" },
+        { "x + () = 2", "пустые скобки (5-й символ)" },
+        { "x + = 2", "после «+» не хватает числа или x (3-й символ)" },
+        { "2x * = 1", "после «*» не хватает числа или x (4-й символ)" },
+        { "*x = 1", "уравнение не может начинаться с «*» (1-й символ)" },
+        { "x^2 + -5 = 0", "два знака подряд: «+» и «-» (7-й символ)" },
+        { "x2 = 1", "пропущен знак действия перед числом «2» (2-й символ)" },
+        { "2 3 = x", "пропущен знак действия перед числом «3» (3-й символ)" },
+        { "(x)0.5 = 1", "пропущен знак действия перед числом «0.5» (4-й символ)" },
+        { "2, = x", "после «,» в числе нет цифр (2-й символ)" },
+        { "x^ = 1", "после «^» нужен показатель степени, натуральное число (2-й символ)" },
+        { "x^2,5 = 1", "после «^» нужен показатель степени, натуральное число (2-й символ)" },
+        { "x^0 = 1", "показатель степени 0: нужен натуральный (3-й символ)" },
+        { "x^2^2 = 1", "степень от степени: поставьте скобки (4-й символ)" },
+        { "x²³ = 1",
+            "получается x в степени выше 8-й (1-й символ); решаются уравнения не выше второй" },
+        { "1/(x − 1) = 2",
+            "x в знаменателе (2-й символ): это дробное рациональное уравнение, оно пока не "
+            "решается" },
+        { "x/(2 − 2) = 1", "деление на нуль (2-й символ)" },
+        { "x : 0 = 1", "деление на нуль (3-й символ)" },
+    };
+    for (const auto& [text, refusal] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Refusal(text), refusal);
+    }
+}
+
+// Every bound on the work, just inside and just beyond.
+TEST(SchoolReader, BoundsTheWorkAtTheEntrance)
+{
+    const std::string equalsOne = " = 1";
+    std::string longest = "x" + equalsOne;
+    longest.insert(0, kMaxCharacters - longest.size(), ' ');
+    EXPECT_TRUE(ReadSchoolEquation(longest).equation);
+    EXPECT_EQ(Refusal(" " + longest), "слишком длинный текст: больше 10 000 символов");
+
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '(') + "x"
+            + std::string(static_cast<std::size_t>(depth), ')') + " = 1";
+    };
+    EXPECT_TRUE(ReadSchoolEquation(nested(kMaxNesting)).equation);
+    EXPECT_EQ(Refusal(nested(kMaxNesting + 1)), "больше 100 скобок друг в друге (101-й символ)");
+
+    // Writing and checking an equation walk its operations recursively: x/2/2/…/2 is bounded
+    // like the brackets are.
+    std::string halves = "x";
+    for (int i = 1; i < kMaxDepth; ++i)
+        halves += "/2";
+    EXPECT_TRUE(ReadSchoolEquation(halves + " = 1").equation);
+    EXPECT_EQ(Refusal(halves + "/2 = 1"), "больше 500 действий друг в друге (1000-й символ)");
+
+    EXPECT_TRUE(ReadSchoolEquation("1^100 = x").equation);
+    EXPECT_EQ(Refusal("1^101 = x"), "показатель степени больше 100 (3-й символ)");
+    // Leading zeros make no exponent larger.
+    EXPECT_TRUE(ReadSchoolEquation("1^000000000000000000002 = x").equation);
+
+    // Degree 8 on the way is still read (and cancels here); 9 is not.
+    EXPECT_EQ(Difference("(x²+1)^4 − x^8 = 0").Degree(), 6);
+    EXPECT_EQ(Refusal("x^4·(x^4 + 1)·x = 0"),
+        "получается x в степени выше 8-й (15-й символ); решаются уравнения не выше второй");
+
+    // 2000 digits are read, 2001 are not; 700 digits squared stay within 2000, cubed they do
+    // not, nor does the product of two squares.
+    EXPECT_TRUE(ReadSchoolEquation(std::string(2000, '9') + "x = 1").equation);
+    EXPECT_EQ(Refusal(std::string(2001, '9') + "x = 1"),
+        "получаются числа длиннее 2 000 цифр (1-й символ)");
+    const std::string digits(700, '9');
+    EXPECT_TRUE(ReadSchoolEquation(digits + "^2 = x").equation);
+    EXPECT_EQ(Refusal(digits + "^3 = x"), "получаются числа длиннее 2 000 цифр (1-й символ)");
+    EXPECT_EQ(Refusal(digits + "^2·" + digits + "^2 = x"),
+        "получаются числа длиннее 2 000 цифр (704-й символ)");
+
+    // The common denominator of the terms counts even where the terms cancel:
+    // (10^1001 − 1)(10^1001 + 1) has 2002 digits.
+    const std::string nines = "x/" + std::string(1001, '9');
+    std::string ten = "x/1" + std::string(1000, '0') + "1";
+    EXPECT_TRUE(ReadSchoolEquation(nines + " − " + nines + " = 1").equation);
+    EXPECT_EQ(Refusal(nines + " − " + nines + " + " + ten + " − " + ten + " = 1"),
+        "общий знаменатель получается длиннее 2 000 цифр (2013-й символ)");
+}
+
+} // namespace
