@@ -69,29 +69,6 @@ constexpr std::string_view usage = R"(Использование:
 вычислений; 2 — неверные параметры, строка ввода или ошибка ввода-вывода.
 )";
 
-// The reader counts characters, one byte each; every character outside ASCII
-// becomes one byte above 127, which can never be part of an accepted number. Text in
-// ASCII, the usual case, is read as it stands; other text is rewritten into `buffer`.
-std::string_view EquationTextFromUtf8(std::string_view utf8, std::string& buffer)
-{
-    const auto outsideAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    if (std::none_of(utf8.begin(), utf8.end(), outsideAscii))
-        return utf8;
-    buffer.clear();
-    bool inSequence = false;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            buffer += c;
-            inSequence = false;
-        } else if (byte >= 0xC0 || !inSequence) {
-            buffer += '\x80';
-            inSequence = byte >= 0xC0;
-        }
-    }
-    return buffer;
-}
-
 // The user's decimal separator: the locale's when it is a single character, else ".".
 std::string LocaleSeparator()
 {
