@@ -41,8 +41,11 @@ namespace {
     {
         if (Sign(root) == 0)
             return "x";
-        const bool negative = IsRational(root) && Sign(root) < 0;
-        std::string text = SurdText(negative ? Negated(root) : root, separator);
+        // x + 2 for the root −2, x + 6√2 for −6√2; but x − (2 − 6√2), not x + (−2 + 6√2).
+        const std::string opposite = SurdText(Negated(root), separator);
+        const bool negative = Sign(root) < 0 && !opposite.starts_with(minusSign)
+            && !opposite.starts_with("(" + minus);
+        std::string text = negative ? opposite : SurdText(root, separator);
         if (text.find(' ') != std::string::npos && !text.starts_with("("))
             text = "(" + text + ")";
         return "(x " + (negative ? std::string("+ ") : minus + " ") + text + ")";
