@@ -159,6 +159,11 @@ std::string WriteRounded(const Decimal& number, int places, std::string_view sep
     return StandardForm(mantissa, separator, true);
 }
 
+std::string WriteStandardForm(const Decimal& value, std::string_view separator)
+{
+    return StandardForm(Normalized(value), separator, true);
+}
+
 std::string WriteDecimal(long double value, int digits, std::string_view separator)
 {
     if (!std::isfinite(value))

@@ -46,6 +46,10 @@ bool IsLong(const Decimal& value);
 //   WriteRounded({true, "249999999999", 0}, 2, ",") -> "−2,5·10¹¹"
 std::string WriteRounded(const Decimal& value, int places, std::string_view separator);
 
+// The digits as they stand in standard form, for a value given by its first digits:
+// WriteStandardForm({false, "123457", 295}, ",") -> "1,23457·10³⁰⁰"; {true, "1", 5} -> "−1·10⁵"
+std::string WriteStandardForm(const Decimal& value, std::string_view separator);
+
 // The same for a long double, for the graph's tick and mark labels; "" for inf and nan.
 // Examples:
 //   WriteDecimal(8.140055L, 2, ",") -> "8,14"

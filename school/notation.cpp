@@ -8,44 +8,60 @@ namespace {
 
     // A long number is written as its first digits and what they leave out, when that is
     // short: 10⁴⁰⁰ − 4, 2,5·10³⁹⁹ − 1.
-    constexpr long long headDigits = 6;
+    constexpr std::size_t headDigits = 6;
 
-    // The value rounded to its first headDigits digits.
-    Rational Head(const Rational& value)
+    // The integer without its trailing zeros, and how many there were.
+    std::pair<Integer, long long> WithoutZeros(const Integer& value)
     {
-        const Decimal cut = Truncated(MakeSurd(value), 0);
-        const long long leading = static_cast<long long>(cut.digits.size()) - 1 + cut.exponent;
-        const long long places = headDigits - 1 - leading;
-        const Integer scale = PowerOfTen(static_cast<unsigned long>(std::llabs(places)));
-        const Rational scaled = places >= 0 ? Rational(value * scale) : Rational(value / scale);
-        Integer rounded = RoundTiesAway(MakeSurd(scaled), 0);
-        Rational head = places >= 0 ? Rational(rounded, scale) : Rational(rounded * scale);
-        head.canonicalize();
-        return head;
+        if (value == 0)
+            return { 0, 0 };
+        Integer rest;
+        const Integer ten = 10;
+        const mp_bitcnt_t zeros = mpz_remove(rest.get_mpz_t(), value.get_mpz_t(), ten.get_mpz_t());
+        return { rest, static_cast<long long>(zeros) };
     }
 
-    // A decimal whose digits do not fit a line: compactly, or "≈" and its first digits.
-    std::string LongDecimalText(const Rational& value, std::string_view separator)
+    // ±digits·10^exponent with more digits than a line shows: the first headDigits digits and
+    // what they leave out when that is short, else "≈" and the first digits. Only these few
+    // digits are ever turned into text: the number may have thousands.
+    std::string LongDecimalText(
+        bool negative, const Integer& digits, long long exponent, std::string_view separator)
     {
-        const Rational head = Head(value);
-        const Rational rest = value - head;
-        const std::optional<unsigned long> places = DecimalPlaces(rest);
-        if (places && !IsLong(DecimalOf(rest))
-            && DecimalOf(rest).digits.size() <= static_cast<std::size_t>(headDigits)) {
-            const std::string headText = WriteExact(DecimalOf(head), separator);
-            if (rest == 0)
-                return headText;
-            const std::string sign
-                = rest < 0 ? std::string(" ").append(minusSign).append(" ") : " + ";
-            return headText + sign + WriteExact(DecimalOf(Rational(abs(rest))), separator);
-        }
-        return "≈ " + ApproximateText(MakeSurd(value), headDigits - 1, separator);
+        const auto shift
+            = static_cast<unsigned long>(mpz_sizeinbase(digits.get_mpz_t(), 10) - headDigits);
+        const Integer scale = PowerOfTen(shift);
+        Integer head;
+        mpz_fdiv_q(head.get_mpz_t(), Integer(2 * digits + scale).get_mpz_t(),
+            Integer(2 * scale).get_mpz_t());
+        const Integer rest = digits - head * scale;
+        const long long headExponent = exponent + static_cast<long long>(shift);
+        const auto [restDigits, restZeros] = WithoutZeros(Integer(abs(rest)));
+        const Decimal headValue { negative, head.get_str(), headExponent };
+        if (mpz_sizeinbase(restDigits.get_mpz_t(), 10) > headDigits)
+            return "≈ " + WriteStandardForm(headValue, separator);
+        const std::string headText = WriteExact(headValue, separator);
+        if (rest == 0)
+            return headText;
+        const bool subtract = (rest < 0) != negative;
+        const std::string sign
+            = subtract ? std::string(" ").append(minusSign).append(" ") : std::string(" + ");
+        return headText + sign
+            + WriteExact({ false, restDigits.get_str(), exponent + restZeros }, separator);
     }
 
+    // A finite decimal, digit by digit when it has few enough digits.
     std::string DecimalText(const Rational& value, std::string_view separator)
     {
-        const Decimal decimal = DecimalOf(value);
-        return IsLong(decimal) ? LongDecimalText(value, separator) : WriteExact(decimal, separator);
+        const unsigned long places = DecimalPlaces(value).value_or(0);
+        const Integer scaled = abs(value.get_num()) * PowerOfTen(places) / value.get_den();
+        const auto [digits, zeros] = WithoutZeros(scaled);
+        const long long exponent = zeros - static_cast<long long>(places);
+        if (mpz_sizeinbase(digits.get_mpz_t(), 10) > maxWrittenDigits + 1)
+            return LongDecimalText(value < 0, digits, exponent, separator);
+        const Decimal decimal { value < 0, digits == 0 ? "" : digits.get_str(), exponent };
+        if (IsLong(decimal))
+            return LongDecimalText(value < 0, digits, exponent, separator);
+        return WriteExact(decimal, separator);
     }
 
     std::string IntegerText(const Integer& value, std::string_view separator)

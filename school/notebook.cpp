@@ -74,6 +74,13 @@ namespace {
             , m_precision(precision)
             , m_separator(separator)
         {
+            // An irrational root is rounded by way of the square root of a long integer; each
+            // is rounded once, though several lines show it.
+            for (const Surd& root : solution.realRoots) {
+                if (!IsRational(root))
+                    m_approximations.emplace_back(
+                        root, ApproximateText(root, precision, separator));
+            }
         }
 
         std::vector<std::string> write(const std::vector<std::string>& windowNotes)
@@ -133,7 +140,16 @@ namespace {
         {
             if (IsRational(root))
                 return value(RationalValue(root));
-            return surd(root) + " ≈ " + ApproximateText(root, m_precision, m_separator);
+            return surd(root) + " ≈ " + approximate(root);
+        }
+
+        const std::string& approximate(const Surd& root) const
+        {
+            const auto same = [&](const auto& known) {
+                return known.first.rational == root.rational && known.first.factor == root.factor
+                    && known.first.radicand == root.radicand;
+            };
+            return std::find_if(m_approximations.begin(), m_approximations.end(), same)->second;
         }
 
         // The roots as the notebook numbers them: x₁ the larger, as (−b + √D)/(2a) with a > 0;
@@ -458,9 +474,8 @@ namespace {
             std::string answer;
             for (const Surd& root : Ascending(m_s.realRoots)) {
                 answer += answer.empty() ? "" : "; ";
-                answer += IsRational(root)
-                    ? number(RationalValue(root))
-                    : surd(root) + " ≈ " + ApproximateText(root, m_precision, m_separator);
+                answer += IsRational(root) ? number(RationalValue(root))
+                                           : surd(root) + " ≈ " + approximate(root);
             }
             add("Ответ: " + (answer.empty() ? std::string("корней нет") : answer) + ".");
             if (m_s.imaginary) {
@@ -474,6 +489,7 @@ namespace {
         int m_precision;
         std::string_view m_separator;
         std::vector<std::string> m_lines;
+        std::vector<std::pair<Surd, std::string>> m_approximations;
     };
 
 } // namespace

@@ -9,12 +9,23 @@ namespace quadratic {
 
 namespace {
 
+    // round(root·10^precision) of each real root, ties to even, as the window rounds; an
+    // irrational root costs a square root of a long integer, so each is rounded once.
+    using Rounded = std::vector<Integer>;
+
+    Rounded RoundedRoots(const Solution& s, int precision)
+    {
+        Rounded rounded;
+        for (const Surd& root : s.realRoots)
+            rounded.push_back(RoundTiesToEven(root, precision));
+        return rounded;
+    }
+
     // The root as the window's FormatRoot writes it if it rounded the exact value; throws
     // InvalidOperation where the rounded value leaves the signed 64-bit range, as the window
     // does.
-    std::string WindowRounding(const Surd& value, int precision, std::string_view separator)
+    std::string WindowRounding(const Integer& rounded, int precision, std::string_view separator)
     {
-        const Integer rounded = RoundTiesToEven(value, precision);
         // 9223372036854775808 = 2^63
         const Integer limit("9223372036854775808");
         if (rounded < -limit || rounded >= limit)
@@ -38,11 +49,10 @@ namespace {
     }
 
     // The lines of the window's three cases that hold roots, from the exact roots.
-    void WriteRootLines(
-        const Solution& s, int precision, std::string_view separator, ResultLines& lines)
+    void WriteRootLines(const Solution& s, const Rounded& rounded, int precision,
+        std::string_view separator, ResultLines& lines)
     {
-        auto root
-            = [&](std::size_t i) { return WindowRounding(s.realRoots[i], precision, separator); };
+        auto root = [&](std::size_t i) { return WindowRounding(rounded[i], precision, separator); };
         if (s.realRoots.empty()) {
             lines[1] = noRoots;
         } else if (s.realRoots.size() == 1) {
@@ -58,19 +68,20 @@ namespace {
         }
     }
 
-    WindowResult ExactResult(const Solution& s, int precision, std::string_view separator)
+    WindowResult ExactResult(
+        const Solution& s, const Rounded& rounded, int precision, std::string_view separator)
     {
         WindowResult result;
         try {
             switch (s.solutionCase) {
             case SolutionCase::Full:
                 result.lines[0] = fullEquation;
-                WriteRootLines(s, precision, separator, result.lines);
+                WriteRootLines(s, rounded, precision, separator, result.lines);
                 break;
             case SolutionCase::IncompleteWithoutConstant:
             case SolutionCase::IncompleteWithoutLinear:
                 result.lines[0] = incompleteEquation;
-                WriteRootLines(s, precision, separator, result.lines);
+                WriteRootLines(s, rounded, precision, separator, result.lines);
                 break;
             case SolutionCase::Notation:
                 result.lines[0] = wrongNotation;
@@ -86,7 +97,7 @@ namespace {
     }
 
     std::vector<WindowRoot> WindowRoots(
-        const Solution& s, int precision, std::string_view separator)
+        const Solution& s, const Rounded& rounded, int precision, std::string_view separator)
     {
         std::vector<WindowRoot> roots;
         const bool windowSolves = s.solutionCase == SolutionCase::Full
@@ -101,14 +112,14 @@ namespace {
             if (s.realRoots.size() > 1)
                 name += std::to_string(i + 1);
             try {
-                root.line = name + "=" + WindowRounding(value, precision, separator);
+                root.line = name + "=" + WindowRounding(rounded[i], precision, separator);
             } catch (const FloatingPointError&) {
                 roots.push_back(root);
                 continue;
             }
-            const Integer even = RoundTiesToEven(value, precision);
-            root.tieToEven = even != RoundTiesAway(value, precision);
-            root.roundsToZero = even == 0 && Sign(value) != 0;
+            // An irrational root is never a tie.
+            root.tieToEven = IsRational(value) && rounded[i] != RoundTiesAway(value, precision);
+            root.roundsToZero = rounded[i] == 0 && Sign(value) != 0;
             roots.push_back(root);
         }
         return roots;
@@ -121,9 +132,10 @@ WindowComparison CompareWithWindow(
 {
     WindowComparison comparison;
     comparison.window = OwnResult(stored, precision, separator);
-    comparison.exact = ExactResult(solution, precision, separator);
+    const Rounded rounded = RoundedRoots(solution, precision);
+    comparison.exact = ExactResult(solution, rounded, precision, separator);
     comparison.differs = comparison.window != comparison.exact;
-    comparison.roots = WindowRoots(solution, precision, separator);
+    comparison.roots = WindowRoots(solution, rounded, precision, separator);
     return comparison;
 }
 
