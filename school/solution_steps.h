@@ -22,8 +22,8 @@ struct Parabola {
     std::optional<long double> vertexX, vertexY; // set when a != 0
     // The labels of the marks, as the steps write these values at their precision:
     // rootLabels parallel to roots ("8,14"), vertexLabel "(4,5; −13,25)" ("" when a = 0).
-    std::vector<std::string> rootLabels;
-    std::string vertexLabel;
+    std::vector<std::string> rootLabels {};
+    std::string vertexLabel {};
 };
 
 struct SolutionSteps {
