@@ -77,7 +77,9 @@ namespace {
                 const std::string text = WriteExact(decimal, separator);
                 if (FitsFixedForm(decimal))
                     return text;
-                return CompactText(negative, digits, exponent, separator).value_or(text);
+                // The shorter of 1,23456789·10³⁸ and 10⁴⁰ − 10000000000.
+                const auto compact = CompactText(negative, digits, exponent, separator);
+                return compact && compact->size() < text.size() ? *compact : text;
             }
         }
         if (auto compact = CompactText(negative, digits, exponent, separator))
