@@ -201,9 +201,12 @@ namespace {
                     number(d) }));
             if (d == 0) {
                 add("D = 0: один корень");
-                add("x = −b/(2a) = " + number(Rational(-b)) + "/"
-                    + Grouped(number(Rational(2 * a)), m_separator) + " = "
-                    + rootValue(m_s.realRoots[0]));
+                const std::string substituted
+                    = number(Rational(-b)) + "/" + Grouped(number(Rational(2 * a)), m_separator);
+                const std::string root = rootValue(m_s.realRoots[0]);
+                // 1/2 = 0,5 is not written twice as 1/2 = 1/2 = 0,5.
+                add("x = −b/(2a) = "
+                    + (root.starts_with(substituted + " ") ? root : substituted + " = " + root));
                 writeSubstitution(m_s.realRoots[0]);
             } else if (d < 0) {
                 add("D < 0: корней нет");
