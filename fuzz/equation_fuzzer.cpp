@@ -98,6 +98,9 @@ void CheckSteps(const SolutionSteps& steps, const ResultLines& lines, bool faile
     Require(steps.lines.size() > remark
             && steps.lines[steps.lines.size() - 1 - remark].starts_with("Ответ: "),
         "steps without their answer last");
+    // The check uses the roots found, exactly: a failed one would be a wrong root.
+    for (const std::string& line : steps.lines)
+        Require(line.find("✗") == std::string::npos, "a root that fails its check");
     Require(steps.roots.size() + steps.complexRoots.size() <= 2, "more than two roots");
     Require(steps.complexRoots.empty() || steps.complexRoots.size() == 2,
         "a complex root without its conjugate");
