@@ -176,6 +176,8 @@ std::string ComplexText(
         imaginaryPart = "i";
     else if (magnitude.find_first_not_of("0123456789") == std::string::npos)
         imaginaryPart = magnitude + "i";
+    else if (magnitude.find_first_of(" /") == std::string::npos)
+        imaginaryPart = magnitude + "·i";
     else
         imaginaryPart = "(" + magnitude + ")·i";
     if (real == 0)
