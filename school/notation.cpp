@@ -57,9 +57,10 @@ namespace {
         Integer head;
         mpz_fdiv_q(head.get_mpz_t(), Integer(2 * digits + scale).get_mpz_t(),
             Integer(2 * scale).get_mpz_t());
+        const Decimal first { negative, head.get_str(), exponent + static_cast<long long>(shift) };
         return "≈ "
-            + WriteStandardForm(
-                { negative, head.get_str(), exponent + static_cast<long long>(shift) }, separator);
+            + (FitsFixedForm(first) ? WriteExact(first, separator)
+                                    : WriteStandardForm(first, separator));
     }
 
     // A finite decimal: digit by digit when that fits a line, else as 10⁴⁰⁰ − 4, as

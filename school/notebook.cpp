@@ -108,7 +108,16 @@ namespace {
         }
 
     private:
-        void add(std::string line) { m_lines.push_back(std::move(line)); }
+        // A number too long to write is given by its first digits after "≈", so "a = ≈ 1,3"
+        // reads "a ≈ 1,3".
+        void add(std::string line)
+        {
+            const std::string approximately = "= ≈ ";
+            for (std::size_t at = line.find(approximately); at != std::string::npos;
+                 at = line.find(approximately, at))
+                line.replace(at, approximately.size(), "≈ ");
+            m_lines.push_back(std::move(line));
+        }
         std::string number(const Rational& value) const { return NumberText(value, m_separator); }
         std::string surd(const Surd& value, bool plusMinus = false) const
         {
