@@ -200,6 +200,40 @@ TEST(EquationTerms, KeepsTheHeaderExamplesTrue)
         EXPECT_FALSE(CutEquation(text)) << text;
 }
 
+// One byte per character, whatever its length in UTF-8: the reader's length limits and its
+// refusals count characters as the window's box shows them.
+TEST(EquationText, TakesOneByteForEachCharacterOutsideAscii)
+{
+    struct Case {
+        const char* utf8;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "x^2-1=0", "x^2-1=0" },
+        { "\u0445^2-1=0", "\x80^2-1=0" }, // a Cyrillic х, two bytes
+        { "x^2\u2212"
+          "1=0",
+            "x^2\x80"
+            "1=0" }, // the minus sign, three bytes
+        { "x^2-1=0\U0001F600", "x^2-1=0\x80" }, // four bytes
+        { "\u0445\u0445", "\x80\x80" },
+        // A continuation byte without its lead byte is a character of its own.
+        { "x\x80\x80", "x\x80\x80" },
+        { "", "" },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.utf8);
+        std::string buffer;
+        EXPECT_EQ(EquationTextFromUtf8(expected.utf8, buffer), expected.text);
+    }
+    std::string buffer;
+    Coefficients coefficients;
+    EXPECT_FALSE(ReadEquation(EquationTextFromUtf8("x^2\u2212"
+                                                   "1=0",
+                                  buffer),
+        coefficients));
+}
+
 TEST(DecimalNumber, KeepsTheHeaderExamplesTrue)
 {
     struct Scan {
