@@ -47,8 +47,6 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     showHint();
 }
 
-QWidget* TStepsWindow::widget() { return this; }
-
 void TStepsWindow::showSolution(const std::string& text, const Coefficients& stored, int precision,
     const std::string& separator)
 {

@@ -97,7 +97,7 @@ public:
         solve();
         expectLines({ incomplete, u"x1=2"_s, u"x2=-2"_s });
 
-        // «Ход решения» loads its module, works out the steps exactly and draws the graph.
+        // «Ход решения» works out the steps exactly and draws the graph.
         chooseFromMenu("stepsItem");
         auto* steps = m_form.findChild<QWidget*>(u"StepsWindow"_s);
         expect(steps && QTest::qWaitForWindowExposed(steps), "the steps window opens");
