@@ -1,5 +1,6 @@
 #include "solution_steps.h"
 
+#include "decimal_writer.h"
 #include "equation_reader.h"
 #include "extended.h"
 #include "number_format.h"
@@ -49,7 +50,7 @@ namespace {
     // root of smaller magnitude is taken from the product of the roots, not by cancellation.
     constexpr mp_bitcnt_t graphBits = 128;
 
-    const std::string minus = "−";
+    const std::string minus(minusSign);
 
     Integer PowerOfTen(unsigned long exponent)
     {
@@ -233,60 +234,15 @@ namespace {
         return AlgebraText(real) + signText + imaginaryPart;
     }
 
-    std::string Superscript(long long exponent)
+    Decimal DecimalOf(const Integer& value)
     {
-        static const std::array<std::string, 10> digits
-            = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
-        std::string text = exponent < 0 ? "⁻" : "";
-        for (const char digit : std::to_string(std::llabs(exponent)))
-            text += digits[static_cast<std::size_t>(digit - '0')];
-        return text;
-    }
-
-    // Texts a school notebook shows. `digits` × 10^exponent, `digits` without leading or
-    // trailing zeros: in full unless that takes more than twenty zeros around the digits,
-    // then as 1,5·10⁻⁴⁰⁰.
-    std::string NotebookDecimal(
-        bool negative, const std::string& digits, long long exponent, std::string_view separator)
-    {
-        const auto length = static_cast<long long>(digits.size());
-        const long long padding = exponent >= 0 ? exponent : std::max(-exponent - length, 0LL);
-        std::string text = negative ? minus : "";
-        if (padding > 20) {
-            if (digits != "1") {
-                text += digits[0];
-                if (length > 1) {
-                    text += separator;
-                    text += digits.substr(1);
-                }
-                text += "·";
-            }
-            return text + "10" + Superscript(length - 1 + exponent);
-        }
-        if (exponent >= 0)
-            return text + digits + std::string(static_cast<std::size_t>(exponent), '0');
-        if (-exponent < length) {
-            const auto point = static_cast<std::size_t>(length + exponent);
-            return text + digits.substr(0, point) + std::string(separator) + digits.substr(point);
-        }
-        return text + "0" + std::string(separator)
-            + std::string(static_cast<std::size_t>(-exponent - length), '0') + digits;
-    }
-
-    std::string NotebookInteger(const Integer& value, std::string_view separator)
-    {
-        if (value == 0)
-            return "0";
-        std::string digits = Integer(abs(value)).get_str();
-        const std::size_t significant = digits.find_last_not_of('0') + 1;
-        const auto exponent = static_cast<long long>(digits.size() - significant);
-        digits.resize(significant);
-        return NotebookDecimal(value < 0, digits, exponent, separator);
+        return { value < 0, value == 0 ? "" : Integer(abs(value)).get_str(), 0 };
     }
 
     // A value whose denominator divides a power of ten (every typed number, and what
-    // addition and multiplication make of them), as a decimal: 2,5; −0,01.
-    std::string NotebookDecimal(const Rational& value, std::string_view separator)
+    // addition and multiplication make of them) exactly; another value cut after as many
+    // places as its denominator's twos and fives ask for.
+    Decimal DecimalOf(const Rational& value)
     {
         Integer rest = value.get_den();
         const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
@@ -295,14 +251,20 @@ namespace {
         const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
         const unsigned long places = std::max(twos, fives);
         const Integer scaled = value.get_num() * PowerOfTen(places) / value.get_den();
-        if (scaled == 0)
-            return "0";
-        std::string digits = Integer(abs(scaled)).get_str();
-        const std::size_t significant = digits.find_last_not_of('0') + 1;
-        const auto exponent
-            = static_cast<long long>(digits.size() - significant) - static_cast<long long>(places);
-        digits.resize(significant);
-        return NotebookDecimal(scaled < 0, digits, exponent, separator);
+        Decimal decimal = DecimalOf(scaled);
+        decimal.exponent = -static_cast<long long>(places);
+        return decimal;
+    }
+
+    std::string NotebookInteger(const Integer& value, std::string_view separator)
+    {
+        return WriteExact(DecimalOf(value), separator);
+    }
+
+    // 2,5; −0,01.
+    std::string NotebookDecimal(const Rational& value, std::string_view separator)
+    {
+        return WriteExact(DecimalOf(value), separator);
     }
 
     // Parentheses around a negative number, which would read wrongly after another factor.
@@ -619,12 +581,112 @@ namespace {
         return outcome;
     }
 
-    Parabola GraphOf(const Solution& s)
+    // The sign of rational + factor·√radicand, exactly.
+    int Sign(const Surd& value)
     {
-        Parabola parabola { ToLongDouble(s.a), ToLongDouble(s.b), ToLongDouble(s.c), {}, {}, {} };
+        if (IsRational(value))
+            return sgn(Rational(value.rational + value.factor));
+        const int rationalSign = sgn(value.rational);
+        const int radicalSign = sgn(value.factor);
+        if (rationalSign == 0 || rationalSign == radicalSign)
+            return radicalSign;
+        const int larger = cmp(Rational(value.rational * value.rational),
+            Rational(value.factor * value.factor * value.radicand));
+        return larger > 0 ? rationalSign : larger < 0 ? radicalSign : 0;
+    }
+
+    Surd Difference(const Surd& x, const Surd& y)
+    {
+        if (IsRational(y))
+            return { x.rational - y.rational - y.factor, x.factor, x.radicand };
+        return { x.rational - y.rational, x.factor - y.factor, y.radicand };
+    }
+
+    // floor(value·scale), exactly. value·scale = (w + n·√r)/d is irrational unless n = 0, and
+    // floor((w ± √B)/d) = floor((w + ⌊√B⌋)/d) or floor((w − ⌊√B⌋ − 1)/d) for B no square.
+    Integer FloorScaled(const Surd& value, const Integer& scale)
+    {
+        Integer floor;
+        if (IsRational(value)) {
+            const Rational scaled = (value.rational + value.factor) * scale;
+            mpz_fdiv_q(floor.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+            return floor;
+        }
+        const auto [whole, numerator, denominator]
+            = OverCommonDenominator(value.rational * scale, value.factor * scale);
+        const Integer root = sqrt(Integer(numerator * numerator * value.radicand));
+        const Integer top = whole + (numerator > 0 ? Integer(root) : Integer(-root - 1));
+        mpz_fdiv_q(floor.get_mpz_t(), top.get_mpz_t(), denominator.get_mpz_t());
+        return floor;
+    }
+
+    Surd Negated(const Surd& value) { return { -value.rational, -value.factor, value.radicand }; }
+
+    // The places after the point of a finite decimal, or nothing for 1/3.
+    std::optional<unsigned long> DecimalPlaces(const Rational& value)
+    {
+        Integer rest = value.get_den();
+        const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
+        mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
+        const Integer five = 5;
+        const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), five.get_mpz_t());
+        if (rest != 1)
+            return std::nullopt;
+        return std::max(twos, fives);
+    }
+
+    // The digits of `value` cut, not rounded, after enough places for WriteRounded at
+    // `places`: one more, and nine significant digits of a value that rounds to zero. A
+    // cut-off tail can never turn a dropped digit below 5 into one above it, so rounding the
+    // cut digits is rounding the value.
+    Decimal Truncated(const Surd& value, int places)
+    {
+        const int sign = Sign(value);
+        if (sign == 0)
+            return {};
+        long exponent = 0;
+        const mpf_class approximate = Approximate(sign < 0 ? Negated(value) : value);
+        mpf_get_d_2exp(&exponent, approximate.get_mpf_t());
+        // 0.30103 ≈ log10(2): the place of the leading digit, give or take one.
+        const auto leading = static_cast<long long>(std::floor(exponent * 0.30103));
+        const long long cut = std::max<long long>(places + 1, 9 - leading);
+        const Integer digits = FloorScaled(
+            sign < 0 ? Negated(value) : value, PowerOfTen(static_cast<unsigned long>(cut)));
+        return { sign < 0, digits == 0 ? "" : digits.get_str(), -cut };
+    }
+
+    // The value as the steps write it last: exactly when it has at most `precision` places,
+    // else rounded to them: "4,5", "8,14", "−0,70".
+    std::string ShortValue(const Surd& value, int precision, std::string_view separator)
+    {
+        if (IsRational(value)) {
+            const Rational rational = value.rational + value.factor;
+            const std::optional<unsigned long> places = DecimalPlaces(rational);
+            if (places && *places <= static_cast<unsigned long>(precision))
+                return WriteExact(DecimalOf(rational), separator);
+        }
+        return WriteRounded(Truncated(value, precision), precision, separator);
+    }
+
+    // The real roots in ascending order.
+    std::vector<Surd> Ascending(std::vector<Surd> roots)
+    {
+        std::sort(roots.begin(), roots.end(),
+            [](const Surd& x, const Surd& y) { return Sign(Difference(x, y)) < 0; });
+        return roots;
+    }
+
+    Parabola GraphOf(const Solution& s, int precision, std::string_view separator)
+    {
+        Parabola parabola { ToLongDouble(s.a), ToLongDouble(s.b), ToLongDouble(s.c), {}, {}, {}, {},
+            {} };
         if (s.a != 0) {
-            parabola.vertexX = ToLongDouble(Rational(-s.b / (2 * s.a)));
-            parabola.vertexY = ToLongDouble(Rational((4 * s.a * s.c - s.b * s.b) / (4 * s.a)));
+            const Rational x = -s.b / (2 * s.a);
+            const Rational y = (4 * s.a * s.c - s.b * s.b) / (4 * s.a);
+            parabola.vertexX = ToLongDouble(x);
+            parabola.vertexY = ToLongDouble(y);
+            parabola.vertexLabel = "(" + ShortValue(MakeSurd(x), precision, separator) + "; "
+                + ShortValue(MakeSurd(y), precision, separator) + ")";
         }
         if (s.realRoots.size() == 2 && !IsRational(s.realRoots[0]) && s.c != 0) {
             // The root whose two parts share a sign loses nothing; the other one is
@@ -639,7 +701,22 @@ namespace {
                 parabola.roots.push_back(ToLongDouble(Approximate(root)));
         }
         std::sort(parabola.roots.begin(), parabola.roots.end());
+        for (const Surd& root : Ascending(s.realRoots))
+            parabola.rootLabels.push_back(ShortValue(root, precision, separator));
         return parabola;
+    }
+
+    // y = ax² + bx + c as a pupil writes it: "y = x² − 9x + 7", "y = 5x + 6", "y = 0".
+    std::string Caption(const Solution& s, std::string_view separator)
+    {
+        std::string text;
+        const std::pair<const Rational*, const char*> terms[]
+            = { { &s.a, "x²" }, { &s.b, "x" }, { &s.c, "" } };
+        for (const auto& [coefficient, variable] : terms) {
+            if (*coefficient != 0)
+                text += NotebookMonomial(*coefficient, variable, separator, text.empty());
+        }
+        return "y = " + (text.empty() ? std::string("0") : text);
     }
 
     // Writes the steps of one solution into `lines`.
@@ -910,7 +987,8 @@ SolutionSteps SolveSteps(
     } else if (window.error) {
         steps.lines.push_back("Окно здесь сообщает об ошибке «" + *window.error + "»");
     }
-    steps.parabola = GraphOf(solution);
+    steps.parabola = GraphOf(solution, precision, separator);
+    steps.caption = Caption(solution, separator);
     return steps;
 }
 

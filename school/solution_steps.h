@@ -30,6 +30,10 @@ struct Parabola {
     long double a = 0, b = 0, c = 0;
     std::vector<long double> roots; // the real roots, ascending, a double root once
     std::optional<long double> vertexX, vertexY; // set when a != 0
+    // The labels of the marks, as the steps write these values at their precision:
+    // rootLabels parallel to roots ("8,14"), vertexLabel "(4,5; −13,25)" ("" when a = 0).
+    std::vector<std::string> rootLabels;
+    std::string vertexLabel;
 };
 
 struct SolutionSteps {
@@ -45,6 +49,7 @@ struct SolutionSteps {
     bool differs = false; // exact result and the window's result differ
     bool fromStoredDoubles = false; // a typed number was too long to use exactly
     Parabola parabola;
+    std::string caption; // the graph's function as the steps write it: "y = x² − 9x + 7"
 };
 
 // The steps for `text`, which ReadEquation accepted (one byte per character, as ReadEquation

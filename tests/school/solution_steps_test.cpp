@@ -493,6 +493,34 @@ TEST(SolutionSteps, GivesTheGraphAccurateValues)
     EXPECT_FALSE(line.vertexX);
 }
 
+// The caption and the labels of the marks read as the steps write these values.
+TEST(SolutionSteps, LabelsTheGraphAsTheStepsWrite)
+{
+    struct Case {
+        const char* text;
+        int precision;
+        const char* caption;
+        Strings rootLabels;
+        const char* vertexLabel;
+    };
+    const Case cases[] = {
+        { "x^2-9x+7=0", 2, "y = x² − 9x + 7", { "0,86", "8,14" }, "(4,5; −13,25)" },
+        { "3x^2+15x+9=0", 2, "y = 3x² + 15x + 9", { "−4,30", "−0,70" }, "(−2,5; −9,75)" },
+        { "-x^2+2,5x=0", 0, "y = −x² + 2,5x", { "0", "3" }, "(1; 2)" },
+        { "1E10x^2-1=0", 2, "y = 10000000000x² − 1", { "−1·10⁻⁵", "1·10⁻⁵" }, "(0; −1)" },
+        { "0x^2+5x+6=0", 1, "y = 5x + 6", { "−1,2" }, "" },
+        { "0x^2+0x+5=0", 1, "y = 5", {}, "" },
+        { "x^2+4=0", 3, "y = x² + 4", {}, "(0; 4)" },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const SolutionSteps steps = SolveSteps(expected.text, expected.precision, ",");
+        EXPECT_EQ(steps.caption, expected.caption);
+        EXPECT_EQ(steps.parabola.rootLabels, expected.rootLabels);
+        EXPECT_EQ(steps.parabola.vertexLabel, expected.vertexLabel);
+    }
+}
+
 TEST(SolutionSteps, RefusedTextGivesOnlyALineThatSaysSo)
 {
     for (const std::string text : { "x^2-9x+7=", "", "x^2+1E400=0", "x^25x+6=0" }) {

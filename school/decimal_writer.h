@@ -1,0 +1,59 @@
+#pragma once
+
+// Numbers as the notebook and the graph write them: the decimal comma or point as asked, the
+// minus sign of printed text, powers of ten as 10⁻⁶ and 2,5·10¹¹.
+
+#include <string>
+#include <string_view>
+
+namespace quadratic {
+
+// The minus sign of every number and expression a pupil reads (U+2212, not the hyphen).
+inline constexpr std::string_view minusSign = "−";
+
+// The number ±digits·10^exponent, exactly: `digits` has no leading zero and is empty for 0.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
+};
+
+// `value` written out with every digit; with more than twenty zeros around the digits as a
+// power of ten; with more than maxWrittenDigits digits by its first six (see IsLong).
+// Examples, with ",":
+//   WriteExact({false, "25", -1}, ",")  -> "2,5"
+//   WriteExact({true, "13", 2}, ",")    -> "−1300"
+//   WriteExact({false, "1", -400}, ",") -> "10⁻⁴⁰⁰"
+//   WriteExact({false, "15", 29}, ",")  -> "1,5·10³⁰"
+std::string WriteExact(const Decimal& value, std::string_view separator);
+
+// Longer than this, a number is no longer written digit by digit: a wall of digits helps no one.
+inline constexpr std::size_t maxWrittenDigits = 30;
+
+// True when WriteExact gives only the first digits of `value`, so that it reads "≈", not "=".
+bool IsLong(const Decimal& value);
+
+// `value` rounded to `places` digits after the separator (0..6) as a school rounds, a dropped
+// 5 away from zero, trailing zeros kept; as d,d·10ⁿ when it has more than ten digits before
+// the separator or would round to zero without being zero.
+// Examples, with ",":
+//   WriteRounded({false, "25", -1}, 0, ",")   -> "3"
+//   WriteRounded({true, "7", -1}, 2, ",")     -> "−0,70"
+//   WriteRounded({false, "125", -3}, 2, ",")  -> "0,13"
+//   WriteRounded({true, "1", -5}, 2, ",")     -> "−1·10⁻⁵"
+//   WriteRounded({true, "249999999999", 0}, 2, ",") -> "−2,5·10¹¹"
+std::string WriteRounded(const Decimal& value, int places, std::string_view separator);
+
+// The same for a long double, for the graph's tick and mark labels; "" for inf and nan.
+// Examples:
+//   WriteDecimal(8.140055L, 2, ",") -> "8,14"
+//   WriteDecimal(-0.7L, 2, ".")     -> "−0.70"
+//   WriteDecimal(2.5L, 0, ",")      -> "3"
+//   WriteDecimal(-1e-5L, 2, ",")    -> "−1·10⁻⁵"
+//   WriteDecimal(2.5e11L, 2, ",")   -> "2,5·10¹¹"
+std::string WriteDecimal(long double value, int digits, std::string_view separator);
+
+// The exponent as superscript digits: Superscript(-12) -> "⁻¹²".
+std::string Superscript(long long exponent);
+
+} // namespace quadratic
