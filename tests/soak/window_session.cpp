@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "main.h"
+#include "steps_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -102,8 +103,8 @@ public:
         auto* steps = m_form.findChild<QWidget*>(u"StepsWindow"_s);
         expect(steps && QTest::qWaitForWindowExposed(steps), "the steps window opens");
         if (steps) {
-            auto* text = steps->findChild<QPlainTextEdit*>(u"StepsText"_s);
-            expect(text->toPlainText().contains(u"x₁,₂ = ±√(−c/a) = ±2"_s), "it shows the steps");
+            auto* text = steps->findChild<quadratic::TStepsText*>(u"StepsText"_s);
+            expect(text->text().contains(u"x₁,₂ = ±√(−c/a) = ±2"_s), "it shows the steps");
             QTest::keyClick(steps->windowHandle(), Qt::Key_Escape);
             expect(!steps->isVisible(), "Escape closes it");
         }

@@ -1,0 +1,68 @@
+#include "step_line_breaks.h"
+
+#include <QTextBoundaryFinder>
+#include <vector>
+
+namespace quadratic {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+    constexpr QChar noBreakSpace = QChar::Nbsp;
+    constexpr QChar wordJoiner(0x2060);
+
+    // The signs a formula is made of: a space beside one of them lies inside a formula.
+    bool IsFormulaSign(QChar character) { return u"=≈≠<>≤≥+−±·×/→✓"_s.contains(character); }
+
+    // The places, as indexes of the character that would start the next line, where `line`
+    // may wrap: after a space with no formula sign on either side.
+    std::vector<bool> PartBreaks(const QString& line)
+    {
+        std::vector<bool> breaks(line.size() + 1, false);
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            if (line[i - 1] != u' ' || line[i] == u' ')
+                continue;
+            qsizetype before = i - 1;
+            while (before > 0 && line[before] == u' ')
+                --before;
+            breaks[i] = !IsFormulaSign(line[before]) && !IsFormulaSign(line[i]);
+        }
+        return breaks;
+    }
+
+} // namespace
+
+QString WithFormulasWhole(const QString& line)
+{
+    const std::vector<bool> breaks = PartBreaks(line);
+    QString held = line;
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        if (held[i] == u' ' && !breaks[i + 1])
+            held[i] = noBreakSpace;
+    }
+    // Qt's own line breaking finds the rest: each place it would break at, other than the
+    // parts' breaks, gets a joiner.
+    QString shown;
+    shown.reserve(held.size() + held.size() / 4);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, held);
+    qsizetype from = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < held.size();
+         at = finder.toNextBoundary()) {
+        shown += QStringView(held).sliced(from, at - from);
+        if (!breaks[at])
+            shown += wordJoiner;
+        from = at;
+    }
+    shown += QStringView(held).sliced(from);
+    return shown;
+}
+
+QString AsWritten(QString shown)
+{
+    shown.remove(wordJoiner);
+    shown.replace(noBreakSpace, u' ');
+    return shown;
+}
+
+} // namespace quadratic
