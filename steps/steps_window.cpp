@@ -140,8 +140,12 @@ void TStepsWindow::placeBeside(const QWidget& window)
                                        : QPoint(room.left(), frame.top());
     const auto clamp
         = [](int value, int low, int high) { return std::clamp(value, low, std::max(low, high)); };
-    move(clamp(start.x(), room.left(), room.right() + 1 - outer.width()),
+    const QPoint inRoom(clamp(start.x(), room.left(), room.right() + 1 - outer.width()),
         clamp(start.y(), room.top(), room.bottom() + 1 - outer.height()));
+    // Larger than every room even at its smallest, it stays on the screen, over a part of the
+    // main window.
+    move(clamp(inRoom.x(), screen.left(), screen.right() + 1 - outer.width()),
+        clamp(inRoom.y(), screen.top(), screen.bottom() + 1 - outer.height()));
 }
 
 void TStepsWindow::keyPressEvent(QKeyEvent* event)

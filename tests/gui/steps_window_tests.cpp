@@ -486,6 +486,9 @@ void StepsWindowTests::opensWhereItCoversNoControl()
         { "against the right edge", { screen.right() - 320, screen.top() + 50, 300, 200 }, "left" },
         { "as wide as the screen, at its top", { screen.left(), screen.top(), screen.width(), 200 },
             "below" },
+        // Room only for a strip lower than the window can be: on the screen all the same.
+        { "leaving a strip at the bottom",
+            { screen.left(), screen.top(), screen.width(), screen.height() - 80 }, "" },
     };
     for (const auto& row : cases) {
         QWidget main;
@@ -495,9 +498,11 @@ void StepsWindowTests::opensWhereItCoversNoControl()
         window.placeBeside(main);
         const QRect steps = window.frameGeometry();
         const QRect frame = main.frameGeometry();
-        QVERIFY2(!steps.intersects(frame), row.name);
         QVERIFY2(screen.contains(steps), row.name);
         const QString side = QString::fromLatin1(row.side);
+        if (side.isEmpty())
+            continue;
+        QVERIFY2(!steps.intersects(frame), row.name);
         if (side == u"right"_s)
             QVERIFY2(steps.left() > frame.right() && steps.top() == frame.top(), row.name);
         else if (side == u"left"_s)
