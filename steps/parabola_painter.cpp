@@ -170,7 +170,7 @@ namespace {
     void ParabolaPicture::fitTicks()
     {
         const auto count = [](qreal length, qreal spacing) {
-            return std::max(2, static_cast<int>(length / spacing));
+            return std::max(3, static_cast<int>(length / spacing));
         };
         int xTicks = count(m_plot.width(), xTickSpacing);
         const int yTicks = count(m_plot.height(), yTickSpacing);
