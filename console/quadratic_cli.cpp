@@ -45,10 +45,13 @@ constexpr std::string_view usage = R"(Использование:
 
 Параметры:
   -p N      число знаков после запятой, от 0 до 6 (по умолчанию 0)
-  --steps   после строк результата напечатать ход решения: точные
-            коэффициенты, дискриминант, точные и приближённые корни,
-            проверку по теореме Виета и строку о том, где ответ окна
-            отличается от точного
+  --steps   после строк результата напечатать ход решения, как его
+            пишут в тетради: преобразования к целым коэффициентам
+            и a > 0, дискриминант (и D₁ при чётном b), корни точно
+            (5/2 = 2,5; (9 ± √53)/2) и приближённо с выбранным числом
+            знаков, проверку найденными корнями, разложение на
+            множители, вершину параболы, строки о том, где окно
+            показывает другое, и в конце «Ответ: …»
   --pdf ФАЙЛ  записать ход решения с графиком в ФАЙЛ PDF (A4), как его
             сохраняет окно «Ход решения»; окно при этом не нужно
   --check   читать случаи со стандартного ввода, по одному в строке:
@@ -73,29 +76,6 @@ constexpr std::string_view usage = R"(Использование:
 Коды выхода: 0 — все уравнения решены; 1 — запись не принята или ошибка
 вычислений; 2 — неверные параметры, строка ввода или ошибка ввода-вывода.
 )";
-
-// The reader counts characters, one byte each; every character outside ASCII
-// becomes one byte above 127, which can never be part of an accepted number. Text in
-// ASCII, the usual case, is read as it stands; other text is rewritten into `buffer`.
-std::string_view EquationTextFromUtf8(std::string_view utf8, std::string& buffer)
-{
-    const auto outsideAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    if (std::none_of(utf8.begin(), utf8.end(), outsideAscii))
-        return utf8;
-    buffer.clear();
-    bool inSequence = false;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            buffer += c;
-            inSequence = false;
-        } else if (byte >= 0xC0 || !inSequence) {
-            buffer += '\x80';
-            inSequence = byte >= 0xC0;
-        }
-    }
-    return buffer;
-}
 
 // The user's decimal separator: the locale's when it is a single character, else ".".
 std::string LocaleSeparator()

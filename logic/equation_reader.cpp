@@ -141,6 +141,27 @@ std::optional<DecimalNumber> ScanDecimal(std::string_view term)
     return number;
 }
 
+std::string_view EquationTextFromUtf8(std::string_view utf8, std::string& buffer)
+{
+    const auto outsideAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (std::none_of(utf8.begin(), utf8.end(), outsideAscii))
+        return utf8;
+    buffer.clear();
+    bool inSequence = false;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            buffer += c;
+            inSequence = false;
+        } else if (byte >= 0xC0 || !inSequence) {
+            // A lead byte, or a stray continuation byte, starts a character.
+            buffer += '\x80';
+            inSequence = byte >= 0xC0;
+        }
+    }
+    return buffer;
+}
+
 std::optional<EquationTerms> CutEquation(std::string_view text)
 {
     // The text is scanned for its markers, not parsed: the last "x^2", then the last

@@ -3,6 +3,7 @@
 // Reading the equation box's text into the coefficients of a*x^2 + b*x + c = 0.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quadratic {
@@ -13,6 +14,14 @@ struct Coefficients {
     double b = 0;
     double c = 0;
 };
+
+// The text of the equation box as the reader takes it, one byte per character: every
+// character outside ASCII becomes one byte above 127 (0x80), which no accepted number holds.
+// ASCII text is returned as it stands; other text is rewritten into `buffer`.
+// Examples:
+//   EquationTextFromUtf8("x^2-1=0", buffer) -> "x^2-1=0"
+//   EquationTextFromUtf8("х^2-1=0", buffer) -> "\x80^2-1=0" (a Cyrillic letter, two bytes)
+std::string_view EquationTextFromUtf8(std::string_view utf8, std::string& buffer);
 
 // The keystroke filter of the equation box: true for Backspace (8), '+', ',', '-',
 // '0'..'9', '=', '^' and the Latin 'x'; false for every other character code.

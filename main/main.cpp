@@ -33,18 +33,17 @@ namespace {
 
     // The reader takes the text one byte per character and looks only for ASCII characters,
     // so every other character becomes one byte above 127.
-    int EquationCharacter(QChar character)
-    {
-        return character.unicode() < 0x80 ? character.unicode() : 0x80;
-    }
-
     std::string EquationBytes(const QString& text)
     {
-        std::string bytes;
-        bytes.reserve(text.size());
-        for (const QChar character : text)
-            bytes += static_cast<char>(EquationCharacter(character));
-        return bytes;
+        const QByteArray utf8 = text.toUtf8();
+        std::string buffer;
+        return std::string(EquationTextFromUtf8(
+            std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), buffer));
+    }
+
+    int EquationCharacter(QChar character)
+    {
+        return static_cast<unsigned char>(EquationBytes(QString(character)).front());
     }
 
 } // namespace

@@ -17,6 +17,9 @@ namespace {
     // Rounded values with this many digits before the separator are written as d,d·10ⁿ.
     constexpr long long maxIntegerDigits = 10;
 
+    // A value that rounds to zero is still written with its zeros down to 0,001.
+    constexpr long long minFixedPlace = -3;
+
     // Digits of a long double that fix its value: 64 binary digits need 20 decimal ones.
     constexpr int longDoubleDigits = 21;
 
@@ -149,7 +152,16 @@ std::string WriteRounded(const Decimal& number, int places, std::string_view sep
         return FixedForm(rounded, places, separator);
     // The mantissa keeps as many digits after its separator as asked, two at least.
     const long long significant = std::max(places, 2);
-    return StandardForm(RoundedAt(value, significant - LeadingPlace(value)), separator, true);
+    const Decimal mantissa = RoundedAt(value, significant - LeadingPlace(value));
+    // A small value near the separator reads better with its zeros: 0,4 rather than 4·10⁻¹.
+    if (vanishes && LeadingPlace(mantissa) >= minFixedPlace)
+        return FixedForm(mantissa, 0, separator);
+    return StandardForm(mantissa, separator, true);
+}
+
+std::string WriteStandardForm(const Decimal& value, std::string_view separator)
+{
+    return StandardForm(Normalized(value), separator, true);
 }
 
 std::string WriteDecimal(long double value, int digits, std::string_view separator)

@@ -35,14 +35,20 @@ bool IsLong(const Decimal& value);
 
 // `value` rounded to `places` digits after the separator (0..6) as a school rounds, a dropped
 // 5 away from zero, trailing zeros kept; as d,d·10ⁿ when it has more than ten digits before
-// the separator or would round to zero without being zero.
+// the separator; a value that would round to zero without being zero by its first digits,
+// down to 0,001, or else as d,d·10ⁿ.
 // Examples, with ",":
 //   WriteRounded({false, "25", -1}, 0, ",")   -> "3"
 //   WriteRounded({true, "7", -1}, 2, ",")     -> "−0,70"
 //   WriteRounded({false, "125", -3}, 2, ",")  -> "0,13"
 //   WriteRounded({true, "1", -5}, 2, ",")     -> "−1·10⁻⁵"
+//   WriteRounded({false, "4", -1}, 0, ",")    -> "0,4"
 //   WriteRounded({true, "249999999999", 0}, 2, ",") -> "−2,5·10¹¹"
 std::string WriteRounded(const Decimal& value, int places, std::string_view separator);
+
+// The digits as they stand in standard form, for a value given by its first digits:
+// WriteStandardForm({false, "123457", 295}, ",") -> "1,23457·10³⁰⁰"; {true, "1", 5} -> "−1·10⁵"
+std::string WriteStandardForm(const Decimal& value, std::string_view separator);
 
 // The same for a long double, for the graph's tick and mark labels; "" for inf and nan.
 // Examples:

@@ -1,9 +1,10 @@
 #pragma once
 
 // The solution of an accepted equation as a pupil writes it: exact values, the steps in Russian,
-// and approximate values for drawing its graph.
+// and the values, caption and labels for drawing its graph.
 
 #include "equation_reader.h"
+#include "solution_case.h"
 
 #include <optional>
 #include <string>
@@ -11,17 +12,6 @@
 #include <vector>
 
 namespace quadratic {
-
-enum class SolutionCase {
-    Full,
-    IncompleteWithoutConstant,
-    IncompleteWithoutLinear,
-    Notation,
-    NotQuadratic
-};
-
-// "full", "incomplete-c0", "incomplete-b0", "notation", "not-quadratic"
-std::string_view SolutionCaseName(SolutionCase solutionCase);
 
 // Values for the graph of y = a*x^2 + b*x + c, from the exact values rounded to long double
 // (whose range reaches about 1E±4932; beyond it a value saturates to the largest finite or to 0,
@@ -32,8 +22,8 @@ struct Parabola {
     std::optional<long double> vertexX, vertexY; // set when a != 0
     // The labels of the marks, as the steps write these values at their precision:
     // rootLabels parallel to roots ("8,14"), vertexLabel "(4,5; −13,25)" ("" when a = 0).
-    std::vector<std::string> rootLabels;
-    std::string vertexLabel;
+    std::vector<std::string> rootLabels {};
+    std::string vertexLabel {};
 };
 
 struct SolutionSteps {
@@ -58,8 +48,10 @@ struct SolutionSteps {
 // say so. For a text ReadEquation refuses, the only line says that it was not accepted.
 // Examples, at precision 2 with ",":
 //   "x^2-9x+7=0"      roots    {"(9+sqrt(53))/2", "(9-sqrt(53))/2"}
-//                     lines[2] "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53"
-//                     lines[6] "x₁ = (−b + √D)/(2a) = (9 + √53)/2 ≈ 8,14"
+//                     lines[3] "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53"
+//                     lines[6] "x₁ = (9 + √53)/2 ≈ 8,14"
+//                     lines.back() "Ответ: (9 − √53)/2 ≈ 0,86; (9 + √53)/2 ≈ 8,14."
+//                     caption  "y = x² − 9x + 7"
 //   "x^2-72=0"        roots    {"6*sqrt(2)", "-6*sqrt(2)"}
 //   "4x^2-9=0"        roots    {"3/2", "-3/2"}
 //   "x^2-9x+21=0"     complexRoots {"9/2+sqrt(3)/2*I", "9/2-sqrt(3)/2*I"}

@@ -1,6 +1,7 @@
 // quadratic-cli is tested through its built binary, as scripts use it.
 
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -274,13 +275,18 @@ TEST(StepsMode, PrintsTheStepsAfterTheResultLines)
     const CliRun run = RunCli("--steps -p 2 'x^2-72=0'");
     EXPECT_EQ(run.out,
         "Неполное квадратное уравнение\nx1=8.49\nx2=-8.49\n"
-        "a = 1, b = 0, c = −72\n"
+        "x² − 72 = 0\n"
         "Неполное квадратное уравнение: b = 0\n"
-        "ax² + c = 0 → x² = −c/a = 72\n"
-        "x₁,₂ = ±√(−c/a) = ±6√2\n"
-        "x₁ = √(−c/a) = 6√2 ≈ 8.49\n"
-        "x₂ = −√(−c/a) = −6√2 ≈ −8.49\n"
-        "Проверка по теореме Виета: x₁ + x₂ = −b/a = 0, x₁·x₂ = c/a = −72\n");
+        "a = 1, b = 0, c = −72\n"
+        "x² = 72\n"
+        "x = ±√72 = ±6√2\n"
+        "x₁ = 6√2 ≈ 8.49, x₂ = −6√2 ≈ −8.49\n"
+        "Проверка по теореме Виета:\n"
+        "x₁ + x₂ = 6√2 + (−6√2) = 0 = −b/a ✓\n"
+        "x₁·x₂ = −(6√2)² = −72 = c/a ✓\n"
+        "x² − 72 = (x − 6√2)(x + 6√2)\n"
+        "Вершина параболы: x₀ = −b/(2a) = 0; y₀ = 0² − 72 = −72\n"
+        "Ответ: −6√2 ≈ −8.49; 6√2 ≈ 8.49.\n");
     EXPECT_EQ(run.status, 0);
 }
 
@@ -300,17 +306,21 @@ TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
     // A refused text has no steps; its block is the equation alone.
     EXPECT_EQ(blocks[0], "x^2-9x+7=\n");
     EXPECT_TRUE(blocks[1].starts_with("x^2+0,2x+0,01=0\nПолное квадратное уравнение\nx1=0\nx2=0\n"
-                                      "a = 1, b = 0.2, c = 0.01\n"))
+                                      "x² + 0.2x + 0.01 = 0\n"))
         << blocks[1];
-    EXPECT_NE(blocks[1].find("а точный расчёт даёт «Полное квадратное уравнение; Два одинаковых "
-                             "корня; x=0»\n"),
+    EXPECT_NE(
+        blocks[1].find("при точном счёте было бы «Полное квадратное уравнение; Два одинаковых "
+                       "корня; x=0»"),
         std::string::npos)
         << blocks[1];
     // The steps come even where the window's Solve fails, and say so.
-    EXPECT_TRUE(blocks[2].starts_with(
-        "x^2-10000000000000000000x=0\nНеполное квадратное уравнение\nx1=0\na = 1,"))
+    EXPECT_TRUE(blocks[2].starts_with("x^2-10000000000000000000x=0\nНеполное квадратное "
+                                      "уравнение\nx1=0\nx² − 10000000000000000000x = 0\n"))
         << blocks[2];
-    EXPECT_TRUE(blocks[2].ends_with("«Invalid floating point operation»\n")) << blocks[2];
+    EXPECT_NE(blocks[2].find("окно сообщает об ошибке «Invalid floating point operation».\n"),
+        std::string::npos)
+        << blocks[2];
+    EXPECT_TRUE(blocks[2].ends_with("\nОтвет: 0; 10000000000000000000.\n")) << blocks[2];
     EXPECT_EQ(run.status, 1);
 }
 
@@ -320,10 +330,8 @@ TEST(StepsMode, WritesTheLocalesDecimalSeparator)
         GTEST_SKIP() << "no Russian locale could be built";
     const CliRun run = RunCli(
         "--steps -p 2 'x^2-2,5x+1=0'", "", "LOCPATH='" TEST_LOCALE_DIR "' LC_ALL=ru_RU.UTF-8");
-    EXPECT_NE(
-        run.out.find("\nD = b² − 4ac = (−2,5)² − 4·1·1 = 6,25 − 4 = 2,25\n"), std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("\nx₂ = (−b − √D)/(2a) = 1/2 = 0,5\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nx² − 2,5x + 1 = 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nx₂ = (5 − 3)/4 = 1/2 = 0,5\n"), std::string::npos) << run.out;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator)
@@ -414,12 +422,35 @@ TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
     EXPECT_EQ(full.at("steps").at("roots"),
         nlohmann::json::parse(R"(["(9+sqrt(53))/2","(9-sqrt(53))/2"])"));
     EXPECT_EQ(full.at("steps").at("complex_roots"), nlohmann::json::array());
-    EXPECT_EQ(full.at("steps").at("text")[6], "x₁ = (−b + √D)/(2a) = (9 + √53)/2 ≈ 8.14");
+    EXPECT_EQ(full.at("steps").at("text")[6], "x₁ = (9 + √53)/2 ≈ 8.14");
     EXPECT_EQ(full.at("steps").at("differs"), false);
     // The typed decimals, not the stored doubles.
     const nlohmann::json tenth = nlohmann::json::parse(objects[5]);
     EXPECT_EQ(tenth.at("steps").at("exact").at("a"), "1/10");
     EXPECT_EQ(tenth.at("steps").at("case"), "incomplete-c0");
+}
+
+// The manual page promises "." in every line of --json, whatever the locale: a script reads them.
+TEST(JsonMode, WritesThePointWhateverTheLocale)
+{
+    if (!std::filesystem::exists(TEST_LOCALE_DIR "/ru_RU.UTF-8"))
+        GTEST_SKIP() << "no Russian locale could be built";
+    const CliRun run
+        = RunCli("--json", "2\tx^2-2,5x+1=0\n", "LOCPATH='" TEST_LOCALE_DIR "' LC_ALL=ru_RU.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json object = nlohmann::json::parse(run.out);
+    const nlohmann::json& text = object.at("steps").at("text");
+    EXPECT_EQ(text[0], "x² − 2.5x + 1 = 0");
+    const auto decimalComma = [](const std::string& line) {
+        for (std::size_t at = 1; at + 1 < line.size(); ++at) {
+            if (line[at] == ',' && std::isdigit(static_cast<unsigned char>(line[at - 1]))
+                && std::isdigit(static_cast<unsigned char>(line[at + 1])))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& line : text)
+        EXPECT_FALSE(decimalComma(line.get<std::string>())) << line;
 }
 
 TEST(JsonMode, RefusesAMalformedLineAsCheckDoes)

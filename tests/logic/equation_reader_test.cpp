@@ -167,7 +167,7 @@ TEST(EquationReader, ConstantTermFollowsAZeroLinearTerm)
     ExpectReading({ "x^2-0x=0", true, 1, -0.0, 0 });
 }
 
-TEST(EquationTerms, KeepTheHeaderExamplesTrue)
+TEST(EquationTerms, KeepsTheHeaderExamplesTrue)
 {
     struct Cut {
         const char* text;
@@ -198,6 +198,40 @@ TEST(EquationTerms, KeepTheHeaderExamplesTrue)
     }
     for (const char* text : { "x^2-9x+7=", "x^2=0", "5x+6=0", "x^2-3x+2=00" })
         EXPECT_FALSE(CutEquation(text)) << text;
+}
+
+// One byte per character, whatever its length in UTF-8: the reader's length limits and its
+// refusals count characters as the window's box shows them.
+TEST(EquationText, TakesOneByteForEachCharacterOutsideAscii)
+{
+    struct Case {
+        const char* utf8;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "x^2-1=0", "x^2-1=0" },
+        { "\u0445^2-1=0", "\x80^2-1=0" }, // a Cyrillic х, two bytes
+        { "x^2\u2212"
+          "1=0",
+            "x^2\x80"
+            "1=0" }, // the minus sign, three bytes
+        { "x^2-1=0\U0001F600", "x^2-1=0\x80" }, // four bytes
+        { "\u0445\u0445", "\x80\x80" },
+        // A continuation byte without its lead byte is a character of its own.
+        { "x\x80\x80", "x\x80\x80" },
+        { "", "" },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.utf8);
+        std::string buffer;
+        EXPECT_EQ(EquationTextFromUtf8(expected.utf8, buffer), expected.text);
+    }
+    std::string buffer;
+    Coefficients coefficients;
+    EXPECT_FALSE(ReadEquation(EquationTextFromUtf8("x^2\u2212"
+                                                   "1=0",
+                                  buffer),
+        coefficients));
 }
 
 TEST(DecimalNumber, KeepsTheHeaderExamplesTrue)

@@ -173,6 +173,9 @@ TEST(SolutionSteps, ClassifiesTheExactValues)
         { "x^2+1E-400x+1=0", "full" },
         { "1E-400x^2+x+1=0", "full" },
         { "x^2+x+1E-400=0", "full" },
+        // Stored as 0, these coefficients would make "notation" and "not-quadratic".
+        { "x^2+1E-400x=0", "incomplete-c0" },
+        { "x^2+1E-400=0", "incomplete-b0" },
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.text);
@@ -286,90 +289,198 @@ TEST(SolutionSteps, SimplifiesSquareRootsAsFarAsTheSearchGoes)
         ASSERT_EQ(steps.roots.size(), 2u);
         EXPECT_EQ(steps.roots[0], expected.root);
     }
-    EXPECT_NE(Lines(SolveSteps("x^2-8x+2=0", 2, ",")).find("√D = √56 = 2√14\n"), std::string::npos);
-    EXPECT_NE(Lines(SolveSteps("2x^2-7x+3=0", 2, ",")).find("√D = √25 = 5\n"), std::string::npos);
+    EXPECT_NE(
+        Lines(SolveSteps("x^2-8x+2=0", 2, ",")).find("(8 ± √56)/2 = (8 ± 2√14)/2 = 4 ± √14\n"),
+        std::string::npos);
+    EXPECT_NE(Lines(SolveSteps("2x^2-7x+3=0", 2, ",")).find("(7 ± √25)/4 = (7 ± 5)/4\n"),
+        std::string::npos);
 }
 
-TEST(SolutionSteps, WritesTheStepsAsAPupilDoes)
+// The longest run of digits in `text`: a number written digit by digit.
+std::size_t LongestDigitRun(const std::string& text)
+{
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Each case shows one habit of a marked notebook: `lines` appear whole and in this order,
+// `absent` nowhere. No solution uses English, an arrow between equations, "/1", a capital
+// «Смотри» inside a sentence or a number longer than thirty digits, and every one ends with
+// its answer (a complex remark alone may follow it).
+TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
 {
     struct Case {
-        const char* text;
+        std::string text;
         int precision;
-        const char* separator;
-        const char* lines;
+        Strings lines;
+        Strings absent = {};
     };
+    const std::string digits300 = [] {
+        std::string digits;
+        while (digits.size() < 300)
+            digits += "123456789";
+        return digits;
+    }();
     const Case cases[] = {
-        { "x^2-9x+7=0", 2, ",",
-            "a = 1, b = −9, c = 7\n"
-            "Полное квадратное уравнение: a ≠ 0, b ≠ 0, c ≠ 0\n"
-            "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53\n"
-            "D > 0: два корня\n"
-            "√D = √53\n"
-            "x₁,₂ = (−b ± √D)/(2a) = (9 ± √53)/2\n"
-            "x₁ = (−b + √D)/(2a) = (9 + √53)/2 ≈ 8,14\n"
-            "x₂ = (−b − √D)/(2a) = (9 − √53)/2 ≈ 0,86\n"
-            "Проверка по теореме Виета: x₁ + x₂ = −b/a = 9, x₁·x₂ = c/a = 7\n" },
-        // The separator is a parameter; a decimal discriminant with a rational root.
-        { "x^2-2,5x+1=0", 1, "?",
-            "a = 1, b = −2?5, c = 1\n"
-            "Полное квадратное уравнение: a ≠ 0, b ≠ 0, c ≠ 0\n"
-            "D = b² − 4ac = (−2?5)² − 4·1·1 = 6?25 − 4 = 2?25\n"
-            "D > 0: два корня\n"
-            "√D = √2?25 = 3/2\n"
-            "x₁,₂ = (−b ± √D)/(2a) = (2?5 ± 3/2)/2\n"
-            "x₁ = (−b + √D)/(2a) = 2\n"
-            "x₂ = (−b − √D)/(2a) = 1/2 = 0?5\n"
-            "Проверка по теореме Виета: x₁ + x₂ = −b/a = 5/2, x₁·x₂ = c/a = 1\n" },
-        { "-x^2+4x-4=0", 0, ",",
-            "a = −1, b = 4, c = −4\n"
-            "Полное квадратное уравнение: a ≠ 0, b ≠ 0, c ≠ 0\n"
-            "D = b² − 4ac = 4² − 4·(−1)·(−4) = 16 − 16 = 0\n"
-            "D = 0: два одинаковых корня, то есть один корень\n"
-            "x = −b/(2a) = −4/(−2) = 2\n" },
-        { "x^2-9x+21=0", 2, ",",
-            "a = 1, b = −9, c = 21\n"
-            "Полное квадратное уравнение: a ≠ 0, b ≠ 0, c ≠ 0\n"
-            "D = b² − 4ac = (−9)² − 4·1·21 = 81 − 84 = −3\n"
-            "D < 0: действительных корней нет\n"
-            "√(−D) = √3\n"
-            "Комплексные корни: x₁,₂ = (−b ± i√(−D))/(2a) = 9/2 ± (√3/2)·i\n" },
-        { "2x^2-7x=0", 2, ",",
-            "a = 2, b = −7, c = 0\n"
-            "Неполное квадратное уравнение: c = 0\n"
-            "ax² + bx = 0 → x(ax + b) = 0 → x(2x − 7) = 0\n"
-            "x₁ = 0\n"
-            "x₂ = −b/a = 7/2 = 3,5\n"
-            "Проверка по теореме Виета: x₁ + x₂ = −b/a = 7/2, x₁·x₂ = c/a = 0\n" },
-        { "x^2-72=0", 3, ",",
-            "a = 1, b = 0, c = −72\n"
-            "Неполное квадратное уравнение: b = 0\n"
-            "ax² + c = 0 → x² = −c/a = 72\n"
-            "x₁,₂ = ±√(−c/a) = ±6√2\n"
-            "x₁ = √(−c/a) = 6√2 ≈ 8,485\n"
-            "x₂ = −√(−c/a) = −6√2 ≈ −8,485\n"
-            "Проверка по теореме Виета: x₁ + x₂ = −b/a = 0, x₁·x₂ = c/a = −72\n" },
-        { "3x^2+12=0", 2, ",",
-            "a = 3, b = 0, c = 12\n"
-            "Неполное квадратное уравнение: b = 0\n"
-            "ax² + c = 0 → x² = −c/a = −4\n"
-            "−c/a < 0: действительных корней нет\n"
-            "Комплексные корни: x₁,₂ = ±i√(c/a) = ±2i\n" },
-        { "25x^2=0", 2, ",",
-            "a = 25, b = 0, c = 0\n"
-            "Запись уравнения неверна: кроме a все коэффициенты равны нулю, ax² = 0 даёт только "
-            "x = 0; запишите уравнение иначе (Смотри справку)\n" },
-        { "0x^2+5x+6=0", 2, ",",
-            "a = 0, b = 5, c = 6\n"
-            "a = 0: это не квадратное, а линейное уравнение bx + c = 0 с корнем x = −c/b = −6/5; "
-            "программа его не решает и ничего не пишет\n" },
-        { "x^2+1E-400x+1,5E30=0", 2, ",", "a = 1, b = 10⁻⁴⁰⁰, c = 1,5·10³⁰\n" },
+        // A finite decimal is written as one; a dropped 5 rounds away from zero, and where the
+        // window's even digit differs, one line says so.
+        { "4x^2-24x+35=0", 0,
+            { "x₂ = (24 − 4)/8 = 5/2 = 2,5 ≈ 3",
+                "В окне x2=2: окно округляет половину к чётной цифре.", "Ответ: 2,5; 3,5." } },
+        { "-x^2+2,5x=0", 0, { "x₁ = 0, x₂ = 5/2 = 2,5 ≈ 3", "Ответ: 0; 2,5." } },
+        { "8x^2-x=0", 2,
+            { "x₁ = 0, x₂ = 1/8 = 0,125 ≈ 0,13",
+                "В окне x2=0,12: окно округляет половину к чётной цифре." } },
+        { "x^2-0,002025=0", 2,
+            { "x = ±√0,002025 = ±0,045",
+                "x₁ = 9/200 = 0,045 ≈ 0,05, x₂ = −9/200 = −0,045 ≈ −0,05" } },
+        // Never "≈ 0" for a root that is not zero.
+        { "4x^2-1=0", 0, { "x₁ = 1/2 = 0,5 ≈ 1, x₂ = −1/2 = −0,5 ≈ −1" }, { "≈ 0\n", "≈ 0," } },
+        { "1E10x^2-1=0", 2,
+            { "x₁ = 1/100000 = 0,00001 ≈ 1·10⁻⁵, x₂ = −1/100000 = −0,00001 ≈ −1·10⁻⁵",
+                "С точностью до 0,01 окно показывает x1=0, хотя корень не равен нулю." },
+            { "≈ 0\n", "≈ 0," } },
+        { "x^2-0,4x=0", 0, { "x₁ = 0, x₂ = 2/5 = 0,4" }, { "≈ 0" } },
+        // ax² = 0 is the third kind of incomplete equation, never a text to rewrite.
+        { "25x^2=0", 2,
+            { "25x² = 0", "Неполное квадратное уравнение: b = 0, c = 0", "x² = 0", "x = 0",
+                "Ответ: 0." },
+            { "запишите", "иначе" } },
+        { "-5x^2=0", 2, { "−5x² = 0", "x² = 0", "x = 0", "Ответ: 0." } },
+        { "7x^2-0=0", 2, { "7x² = 0", "x = 0", "Ответ: 0." } },
+        // The check uses the roots found; a double root is put into the equation.
+        { "x^2-9x+7=0", 2,
+            { "Проверка по теореме Виета:", "x₁ + x₂ = (9 + √53)/2 + (9 − √53)/2 = 9 = −b/a ✓",
+                "x₁·x₂ = (81 − 53)/4 = 7 = c/a ✓" } },
+        { "x^2-5x+6=0", 2,
+            { "x₁ = (5 + 1)/2 = 3", "x₂ = (5 − 1)/2 = 2", "x₁ + x₂ = 3 + 2 = 5 = −b/a ✓",
+                "x₁·x₂ = 3·2 = 6 = c/a ✓" } },
+        { "x^2-4x+4=0", 2,
+            { "D = 0: один корень", "x = −b/(2a) = 4/2 = 2",
+                "Проверка: 2² − 4·2 + 4 = 4 − 8 + 4 = 0 ✓", "Ответ: 2." },
+            { "два одинаковых" } },
+        // Where the window fails, in plain Russian; the exact calculation has no error.
+        { "x^2-1E200x+1=0", 2,
+            { "D = b² − 4ac = (−10²⁰⁰)² − 4·1·1 = 10⁴⁰⁰ − 4",
+                "x₁ = 5·10¹⁹⁹ + √(2,5·10³⁹⁹ − 1) ≈ 1·10²⁰⁰",
+                "x₂ = 5·10¹⁹⁹ − √(2,5·10³⁹⁹ − 1) ≈ 1·10⁻²⁰⁰" } },
+        { "x^2-100000000000000x=0", 6,
+            { "Здесь корень ≈ 1·10¹⁴ слишком велик, чтобы окно округлило его до 6 знаков после "
+              "запятой; окно сообщает об ошибке «Invalid floating point operation»." } },
+        { "1E308x^2-1E308x-1E308=0", 2, { "Разделим обе части на 10³⁰⁸: x² − x − 1 = 0" },
+            { "точный расчёт даёт «", "ошибка «" } },
+        // Decimals are multiplied away first; no "/1".
+        { "0,5x^2-1,5x+1=0", 2,
+            { "Умножим обе части на 2: x² − 3x + 2 = 0", "a = 1, b = −3, c = 2",
+                "x₁,₂ = (−b ± √D)/(2a) = (3 ± √1)/2 = (3 ± 1)/2", "Ответ: 1; 2." },
+            { "1/2", "0,5 ±" } },
+        { "0,1x^2-0,3x+0,2=0", 2, { "Умножим обе части на 10: x² − 3x + 2 = 0" } },
+        // The common factor, and a > 0.
+        { "2x^2-10x+12=0", 2, { "Разделим обе части на 2: x² − 5x + 6 = 0" } },
+        { "-x^2+2x+8=0", 2,
+            { "Умножим обе части на −1: x² − 2x − 8 = 0",
+                "D = b² − 4ac = (−2)² − 4·1·(−8) = 4 + 32 = 36", "x₁ = (2 + 6)/2 = 4",
+                "x₂ = (2 − 6)/2 = −2", "Ответ: −2; 4." } },
+        // The substituted numbers before cancelling, signs settled at once.
+        { "3x^2-6x+1=0", 2,
+            { "x₁,₂ = (−b ± √D)/(2a) = (6 ± √24)/6 = (6 ± 2√6)/6 = (3 ± √6)/3",
+                "Иначе, b чётное: k = b/2 = −3, D₁ = k² − ac = 9 − 3 = 6, x₁,₂ = (−k ± √D₁)/a = "
+                "(3 ± √6)/3",
+                "x₁ = (3 + √6)/3 ≈ 1,82", "x₂ = (3 − √6)/3 ≈ 0,18" } },
+        { "x^2+x-12=0", 2, { "D = b² − 4ac = 1² − 4·1·(−12) = 1 + 48 = 49", "Ответ: −4; 3." },
+            { "− (−" } },
+        // «За скобки»: the common factor taken out as school does.
+        { "2x^2+4x=0", 2,
+            { "2x(x + 2) = 0", "x = 0 или x + 2 = 0", "x₁ = 0, x₂ = −2", "Ответ: −2; 0." } },
+        { "x^2+5x=0", 2, { "x(x + 5) = 0", "x = 0 или x + 5 = 0", "x₁ = 0, x₂ = −5" } },
+        // The second way for an even b.
+        { "x^2-4x-68=0", 2,
+            { "Иначе, b чётное: k = b/2 = −2, D₁ = k² − ac = 4 + 68 = 72, x₁,₂ = −k ± √D₁ = 2 ± "
+              "√72 = 2 ± 6√2",
+                "Ответ: 2 − 6√2 ≈ −6,49; 2 + 6√2 ≈ 10,49." } },
+        // Trailing zeros kept at the chosen precision.
+        { "3x^2+15x+9=0", 2,
+            { "Разделим обе части на 3: x² + 5x + 3 = 0", "x₁ = (−5 + √13)/2 ≈ −0,70",
+                "x₂ = (−5 − √13)/2 ≈ −4,30" } },
+        // The factored form and the vertex of the graph's parabola.
+        { "x^2-9x+7=0", 2,
+            { "x² − 9x + 7 = (x − (9 + √53)/2)(x − (9 − √53)/2)",
+                "Вершина параболы: x₀ = −b/(2a) = 4,5; y₀ = 4,5² − 9·4,5 + 7 = −13,25",
+                "Ответ: (9 − √53)/2 ≈ 0,86; (9 + √53)/2 ≈ 8,14." } },
+        { "-x^2+2x+8=0", 2,
+            { "x² − 2x − 8 = (x − 4)(x + 2)",
+                "Вершина параболы y = −x² + 2x + 8: x₀ = −b/(2a) = 1; y₀ = −1² + 2·1 + 8 = 9" } },
+        // Complex roots only as a remark after the answer.
+        { "x^2+4=0", 2,
+            { "x² = −4", "Квадрат числа не бывает отрицательным: корней нет", "Ответ: корней нет.",
+                "(Для знающих комплексные числа: x₁,₂ = ±2i.)" },
+            { "Комплексные корни" } },
+        { "x^2-9x+21=0", 2,
+            { "D < 0: корней нет", "Ответ: корней нет.",
+                "(Для знающих комплексные числа: x₁,₂ = 4,5 ± (√3/2)·i.)" } },
+        // A lone constant.
+        { "0x^2+0x+5=0", 2,
+            { "Получается 5 = 0 — неверное равенство: корней нет",
+                "Окно на такую запись отвечает «Запись уравнения неверна» и «смотри справку»: "
+                "так оно отвечает всегда, когда не равен нулю только один из трёх "
+                "коэффициентов.",
+                "Ответ: корней нет." } },
+        { "0x^2+5x+6=0", 2,
+            { "a = 0: это не квадратное, а линейное уравнение 5x + 6 = 0", "5x = −6",
+                "x = −6/5 = −1,2", "Ответ: −1,2." } },
+        { "0x^2+0=0", 2, { "Ответ: x — любое число." } },
+        // Powers of ten, and no wall of digits.
+        { "x^2-1000000x+1=0", 2, { "x₂ = 500000 − 127√15500031 ≈ 1·10⁻⁶" }, { "E−", "E-" } },
+        { "x^2-" + digits300 + "x+1=0", 2, { "D > 0: два корня" } },
+        { digits300 + "x^2-" + digits300 + "x-" + digits300 + "=0", 2,
+            { "Разделим обе части на общий множитель коэффициентов, ≈ 1,23457·10³⁰⁵: x² − x − 1 = "
+              "0" } },
     };
     for (const Case& expected : cases) {
-        SCOPED_TRACE(expected.text);
-        const std::string lines
-            = Lines(SolveSteps(expected.text, expected.precision, expected.separator));
-        EXPECT_EQ(lines.substr(0, std::string(expected.lines).size()), expected.lines);
+        SCOPED_TRACE(expected.text.substr(0, 60) + " at " + std::to_string(expected.precision));
+        const SolutionSteps steps = SolveSteps(expected.text, expected.precision, ",");
+        const std::string text = Lines(steps);
+        auto at = steps.lines.begin();
+        for (const std::string& line : expected.lines) {
+            at = std::find(at, steps.lines.end(), line);
+            EXPECT_NE(at, steps.lines.end()) << "missing or out of order: " << line << "\n" << text;
+        }
+        for (const std::string& part : expected.absent)
+            EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+        for (const char* part : { "double", "→", "Смотри", ")/1\n", ")/1 " })
+            EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+        EXPECT_LE(LongestDigitRun(text), 30u) << text;
+        const std::size_t answer = steps.lines.back().starts_with("(Для знающих") ? 2 : 1;
+        ASSERT_GE(steps.lines.size(), answer);
+        EXPECT_TRUE(steps.lines[steps.lines.size() - answer].starts_with("Ответ: ")) << text;
     }
+}
+
+// A whole solution as the model notebook writes it, with the separator as a parameter.
+TEST(SolutionSteps, WritesAWholeSolution)
+{
+    EXPECT_EQ(Lines(SolveSteps("x^2-2,5x+1=0", 1, "?")),
+        "x² − 2?5x + 1 = 0\n"
+        "Полное квадратное уравнение: a ≠ 0, b ≠ 0, c ≠ 0\n"
+        "Умножим обе части на 2: 2x² − 5x + 2 = 0\n"
+        "a = 2, b = −5, c = 2\n"
+        "D = b² − 4ac = (−5)² − 4·2·2 = 25 − 16 = 9\n"
+        "D > 0: два корня\n"
+        "x₁,₂ = (−b ± √D)/(2a) = (5 ± √9)/4 = (5 ± 3)/4\n"
+        "x₁ = (5 + 3)/4 = 2\n"
+        "x₂ = (5 − 3)/4 = 1/2 = 0?5\n"
+        "Проверка по теореме Виета:\n"
+        "x₁ + x₂ = 2 + 0?5 = 2?5 = −b/a ✓\n"
+        "x₁·x₂ = 2·0?5 = 1 = c/a ✓\n"
+        "2x² − 5x + 2 = 2(x − 2)(x − 0?5)\n"
+        "Вершина параболы y = x² − 2?5x + 1: x₀ = −b/(2a) = 1?25; y₀ = 1?25² − 2?5·1?25 + 1 = "
+        "−0?5625\n"
+        "Ответ: 0?5; 2.\n");
 }
 
 TEST(SolutionSteps, SaysWhereTheWindowsRoundingReachesAnotherResult)
@@ -378,37 +489,44 @@ TEST(SolutionSteps, SaysWhereTheWindowsRoundingReachesAnotherResult)
         std::string text;
         int precision;
         bool differs;
-        const char* lastLine;
+        const char* note; // a line of the steps, if given
     };
     const Case cases[] = {
         // Exactly D = 0; from the stored doubles D is a tiny positive number.
         { "x^2+0,2x+0,01=0", 2, true,
-            "Окно считает с округлением до чисел double и показывает «Полное квадратное "
-            "уравнение; x1=-0,1; x2=-0,1», а точный расчёт даёт «Полное квадратное уравнение; Два "
-            "одинаковых корня; x=-0,1»" },
+            "Окно считает приближённо, храня около 16 значащих цифр каждого числа, и показывает "
+            "«Полное квадратное уравнение; x1=-0,1; x2=-0,1»; при точном счёте было бы «Полное "
+            "квадратное уравнение; Два одинаковых корня; x=-0,1»." },
         // 0,115 is a tie that goes to the even 0,12; the stored 1,15 lies just below.
         { "10x^2-1,15x=0", 2, true,
-            "Окно считает с округлением до чисел double и показывает «Неполное квадратное "
-            "уравнение; x1=0; x2=0,11», а точный расчёт даёт «Неполное квадратное уравнение; "
-            "x1=0; x2=0,12»" },
+            "Окно считает приближённо, храня около 16 значащих цифр каждого числа, и показывает "
+            "«Неполное квадратное уравнение; x1=0; x2=0,11»; при точном счёте было бы «Неполное "
+            "квадратное уравнение; x1=0; x2=0,12»." },
+        // The window's tie to even, not half up: 0,125 goes to 0,12 as in the window (its
+        // 1,25 is stored exactly); 0,05 goes to 0 exactly, while the stored 0,05 lies above.
+        { "10x^2-1,25x=0", 2, false, "В окне x2=0,12: окно округляет половину к чётной цифре." },
+        { "x^2-0,05x=0", 1, true, nullptr },
         { "x^2+1E-400x+1=0", 2, true,
-            "Окно считает с округлением до чисел double и показывает «Неполное квадратное "
-            "уравнение; Нет корней», а точный расчёт даёт «Полное квадратное уравнение; Нет "
-            "корней»" },
+            "Окно считает приближённо, храня около 16 значащих цифр каждого числа, и показывает "
+            "«Неполное квадратное уравнение; Нет корней»; при точном счёте было бы «Полное "
+            "квадратное уравнение; Нет корней»." },
         { "1E-400x^2+x+1=0", 2, true,
-            "Окно считает с округлением до чисел double и показывает «пустые строки», а точный "
-            "расчёт даёт «Полное квадратное уравнение; x1=-1; ошибка «Invalid floating point "
-            "operation»»" },
-        // The discriminant of a 155-digit b is beyond the double range.
+            "Окно считает приближённо, храня около 16 значащих цифр каждого числа, и ничего не "
+            "показывает; при точном счёте было бы «Полное квадратное уравнение; x1=-1», но "
+            "корень ≈ −1·10⁴⁰⁰ слишком велик, чтобы окно округлило его до 2 знаков после "
+            "запятой." },
+        // The discriminant of a 155-digit b is beyond the range the window stores.
         { "x^2-2" + std::string(154, '0') + "x+1=0", 0, true, nullptr },
         // Both fail alike: the root does not fit the window's rounding.
         { "x^2-10000000000000000000x=0", 0, false,
-            "Окно здесь сообщает об ошибке «Invalid floating point operation»" },
-        { "x^2-10000000000000x=0", 5, false,
-            "Проверка по теореме Виета: x₁ + x₂ = −b/a = "
-            "10000000000000, x₁·x₂ = c/a = 0" },
+            "Здесь корень ≈ 1·10¹⁹ слишком велик, чтобы окно округлило его до целых; окно "
+            "сообщает об ошибке «Invalid floating point operation»." },
+        { "x^2-10000000000000x=0", 5, false, nullptr },
         { "x^2-10000000000000x=0", 6, false,
-            "Окно здесь сообщает об ошибке «Invalid floating point operation»" },
+            "Здесь корень ≈ 1·10¹³ слишком велик, чтобы окно округлило его до 6 знаков после "
+            "запятой; окно сообщает об ошибке «Invalid floating point operation»." },
+        // x₁ = 2⁶³ exactly: the window's rounding fails from 2⁶³ on, and so does the exact one.
+        { "x^2-85070591730234615865843651857942052864=0", 0, false, nullptr },
         // Extended precision gets D = 1 where doubles alone would give 0.
         { "x^2+120000001x+3600000060000000=0", 0, false, nullptr },
         { "x^2-1000000x+1=0", 6, false, nullptr },
@@ -417,12 +535,18 @@ TEST(SolutionSteps, SaysWhereTheWindowsRoundingReachesAnotherResult)
         SCOPED_TRACE(expected.text + " at precision " + std::to_string(expected.precision));
         const SolutionSteps steps = SolveSteps(expected.text, expected.precision, ",");
         EXPECT_EQ(steps.differs, expected.differs);
-        if (expected.lastLine) {
-            EXPECT_EQ(steps.lines.back(), expected.lastLine);
+        if (expected.note) {
+            EXPECT_NE(
+                std::find(steps.lines.begin(), steps.lines.end(), expected.note), steps.lines.end())
+                << Lines(steps);
         }
     }
     const SolutionSteps overflow = SolveSteps("x^2-2" + std::string(154, '0') + "x+1=0", 0, ",");
-    EXPECT_NE(overflow.lines.back().find("ошибка «Floating point overflow»"), std::string::npos);
+    EXPECT_NE(
+        Lines(overflow).find("сообщает об ошибке «Floating point overflow»"), std::string::npos);
+    const SolutionSteps limit = SolveSteps("x^2-85070591730234615865843651857942052864=0", 0, ",");
+    EXPECT_NE(Lines(limit).find("сообщает об ошибке «Invalid floating point operation»"),
+        std::string::npos);
     for (int precision = 0; precision <= 6; ++precision)
         EXPECT_FALSE(SolveSteps("x^2-9x+7=0", precision, ",").differs) << precision;
 }
@@ -531,12 +655,14 @@ TEST(SolutionSteps, RefusedTextGivesOnlyALineThatSaysSo)
     }
 }
 
-TEST(SolutionSteps, HeaderExamples)
+TEST(SolutionSteps, KeepsTheHeaderExamplesTrue)
 {
     const SolutionSteps full = SolveSteps("x^2-9x+7=0", 2, ",");
     EXPECT_EQ(full.roots, (Strings { "(9+sqrt(53))/2", "(9-sqrt(53))/2" }));
-    EXPECT_EQ(full.lines[2], "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53");
-    EXPECT_EQ(full.lines[6], "x₁ = (−b + √D)/(2a) = (9 + √53)/2 ≈ 8,14");
+    EXPECT_EQ(full.lines[3], "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53");
+    EXPECT_EQ(full.lines[6], "x₁ = (9 + √53)/2 ≈ 8,14");
+    EXPECT_EQ(full.lines.back(), "Ответ: (9 − √53)/2 ≈ 0,86; (9 + √53)/2 ≈ 8,14.");
+    EXPECT_EQ(full.caption, "y = x² − 9x + 7");
     EXPECT_EQ(SolveSteps("x^2-72=0", 2, ",").roots, (Strings { "6*sqrt(2)", "-6*sqrt(2)" }));
     EXPECT_EQ(SolveSteps("4x^2-9=0", 2, ",").roots, (Strings { "3/2", "-3/2" }));
     EXPECT_EQ(SolveSteps("x^2-9x+21=0", 2, ",").complexRoots,

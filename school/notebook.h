@@ -1,0 +1,32 @@
+#pragma once
+
+// Every sentence a pupil reads in «Ход решения»: the solution line by line as a grade-8
+// notebook writes it, the notes on where the window shows something else, and «Ответ: …».
+
+#include "exact.h"
+#include "window_comparison.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadratic {
+
+// The steps of `solution` at `precision` (0..6) with `separator`; `fromStoredDoubles` when a
+// typed number was too long to use exactly and the stored doubles were solved instead.
+// Examples, at precision 2 with ",":
+//   x² − 9x + 7 = 0 -> "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53", …,
+//                      "Ответ: (9 − √53)/2 ≈ 0,86; (9 + √53)/2 ≈ 8,14."
+//   x² + 4 = 0      -> …, "Ответ: корней нет.", "(Для знающих комплексные числа: x₁,₂ = ±2i.)"
+std::vector<std::string> WriteNotebook(const Solution& solution, const WindowComparison& comparison,
+    int precision, std::string_view separator, bool fromStoredDoubles);
+
+// The sentences on what the window shows where it differs from the notebook, each a line:
+// "В окне x2=2: окно округляет половину к чётной цифре."
+std::vector<std::string> WindowNotes(const Solution& solution, const WindowComparison& comparison,
+    int precision, std::string_view separator);
+
+// The only line for a text the reader refuses.
+inline constexpr std::string_view refusedLine = "Эта запись не принята: шагов решения нет";
+
+} // namespace quadratic

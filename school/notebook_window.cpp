@@ -1,0 +1,125 @@
+#include "extended.h"
+#include "notation.h"
+#include "notebook.h"
+
+namespace quadratic {
+
+namespace {
+
+    // "до 2 знаков после запятой", as a rounding is named after "округлить".
+    std::string DigitsText(int precision)
+    {
+        if (precision == 0)
+            return "до целых";
+        return "до " + std::to_string(precision) + (precision == 1 ? " знака" : " знаков")
+            + " после запятой";
+    }
+
+    // "с точностью до 0,01", as textbooks name a precision.
+    std::string PrecisionText(int precision, std::string_view separator)
+    {
+        if (precision == 0)
+            return "С точностью до целых";
+        return "С точностью до 0" + std::string(separator)
+            + std::string(static_cast<std::size_t>(precision - 1), '0') + "1";
+    }
+
+    std::string LinesText(const WindowResult& result)
+    {
+        std::string text;
+        for (const auto& line : result.lines) {
+            if (line)
+                text += (text.empty() ? "" : "; ") + *line;
+        }
+        return text;
+    }
+
+    // Where the window's rounding fails even for the exact root: "корень ≈ 1·10²⁰⁰ слишком
+    // велик, чтобы окно округлило его до 2 знаков после запятой".
+    std::optional<std::string> TooLargeRoot(const Solution& solution,
+        const WindowComparison& comparison, int precision, std::string_view separator)
+    {
+        for (std::size_t i = 0; i < comparison.roots.size(); ++i) {
+            if (comparison.roots[i].line.empty()) {
+                return "корень ≈ " + ApproximateText(solution.realRoots[i], precision, separator)
+                    + " слишком велик, чтобы окно округлило его " + DigitsText(precision);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "показывает «…» и сообщает об ошибке «…»", of what the window shows.
+    std::string WhatItShows(const WindowResult& result, std::string_view separator)
+    {
+        const std::string lines = LinesText(result);
+        std::string text = lines.empty() ? "" : "показывает «" + lines + "»";
+        if (result.error) {
+            text += (text.empty() ? "" : " и ") + ("сообщает об ошибке «" + *result.error + "»");
+            if (*result.error == FloatingPointOverflow().what())
+                text += ": число вышло за ≈ 1" + std::string(separator)
+                    + "8·10³⁰⁸, наибольшее, которое оно хранит";
+        }
+        return text.empty() ? "ничего не показывает" : text;
+    }
+
+    std::string DiffersLine(const Solution& solution, const WindowComparison& comparison,
+        int precision, std::string_view separator)
+    {
+        const std::string exact = LinesText(comparison.exact);
+        std::string line
+            = "Окно считает приближённо, храня около 16 значащих цифр каждого числа, и "
+            + WhatItShows(comparison.window, separator) + "; при точном счёте "
+            + (exact.empty() ? "оно ничего бы не показало" : "было бы «" + exact + "»");
+        if (const auto tooLarge = TooLargeRoot(solution, comparison, precision, separator))
+            line += ", но " + *tooLarge;
+        return line + ".";
+    }
+
+    std::string RootNote(const WindowRoot& root, int precision, std::string_view separator)
+    {
+        if (root.tieToEven)
+            return "В окне " + root.line + ": окно округляет половину к чётной цифре.";
+        if (root.roundsToZero)
+            return PrecisionText(precision, separator) + " окно показывает " + root.line
+                + ", хотя корень не равен нулю.";
+        return {};
+    }
+
+    std::string CaseNote(const Solution& solution)
+    {
+        switch (solution.solutionCase) {
+        case SolutionCase::Notation:
+            return std::string("Окно на такую запись отвечает «") + std::string(wrongNotation)
+                + "» и «смотри справку»: так оно отвечает всегда, когда не равен нулю только один "
+                  "из трёх коэффициентов"
+                + (solution.a != 0 ? ", хотя это уравнение записано верно." : ".");
+        case SolutionCase::NotQuadratic:
+            return "Окно такие уравнения не решает и ничего не пишет.";
+        default:
+            return {};
+        }
+    }
+
+} // namespace
+
+std::vector<std::string> WindowNotes(const Solution& solution, const WindowComparison& comparison,
+    int precision, std::string_view separator)
+{
+    if (comparison.differs)
+        return { DiffersLine(solution, comparison, precision, separator) };
+    std::vector<std::string> notes;
+    if (comparison.window.error) {
+        const auto tooLarge = TooLargeRoot(solution, comparison, precision, separator);
+        notes.push_back((tooLarge ? "Здесь " + *tooLarge + "; окно" : std::string("Окно"))
+            + " сообщает об ошибке «" + *comparison.window.error + "».");
+    }
+    for (const WindowRoot& root : comparison.roots) {
+        if (std::string note = RootNote(root, precision, separator); !note.empty())
+            notes.push_back(std::move(note));
+    }
+    if (std::string note = CaseNote(solution); !note.empty())
+        notes.push_back(std::move(note));
+    return notes;
+}
+
+} // namespace quadratic
