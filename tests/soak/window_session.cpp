@@ -104,7 +104,7 @@ public:
         expect(steps && QTest::qWaitForWindowExposed(steps), "the steps window opens");
         if (steps) {
             auto* text = steps->findChild<quadratic::TStepsText*>(u"StepsText"_s);
-            expect(text->text().contains(u"x₁,₂ = ±√(−c/a) = ±2"_s), "it shows the steps");
+            expect(text->text().contains(u"Ответ: −2; 2."_s), "it shows the steps");
             QTest::keyClick(steps->windowHandle(), Qt::Key_Escape);
             expect(!steps->isVisible(), "Escape closes it");
         }
