@@ -15,6 +15,8 @@ namespace {
     // The signs a formula is made of: a space beside one of them lies inside a formula.
     bool IsFormulaSign(QChar character) { return u"=≈≠<>≤≥+−±·×/→✓"_s.contains(character); }
 
+    bool IsRelationSign(QChar character) { return u"=≈≠<>≤≥"_s.contains(character); }
+
     // The places, as indexes of the character that would start the next line, where `line`
     // may wrap: after a space with no formula sign on either side.
     std::vector<bool> PartBreaks(const QString& line)
@@ -31,11 +33,29 @@ namespace {
         return breaks;
     }
 
+    // Before each relation sign of a part that does not fit, after the space in front of it.
+    void BreakWideParts(const QString& line, const std::function<bool(QStringView)>& fits,
+        std::vector<bool>& breaks)
+    {
+        qsizetype start = 0;
+        for (qsizetype end = 1; end <= line.size(); ++end) {
+            if (!breaks[end] && end < line.size())
+                continue;
+            if (!fits(QStringView(line).sliced(start, end - start))) {
+                for (qsizetype i = start + 1; i < end; ++i)
+                    breaks[i] = breaks[i] || (line[i - 1] == u' ' && IsRelationSign(line[i]));
+            }
+            start = end;
+        }
+    }
+
 } // namespace
 
-QString WithFormulasWhole(const QString& line)
+QString WithFormulasWhole(const QString& line, const std::function<bool(QStringView)>& fits)
 {
-    const std::vector<bool> breaks = PartBreaks(line);
+    std::vector<bool> breaks = PartBreaks(line);
+    if (fits)
+        BreakWideParts(line, fits, breaks);
     QString held = line;
     for (qsizetype i = 0; i < held.size(); ++i) {
         if (held[i] == u' ' && !breaks[i + 1])

@@ -5,6 +5,7 @@
 #include "step_line_breaks.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -60,7 +61,11 @@ namespace {
         // `text` wrapped to the page's width only between the parts of its formulas.
         void write(const QString& text, const QFont& font)
         {
-            QTextLayout layout(WithFormulasWhole(text), font, m_painter.device());
+            const QFontMetricsF metrics(font, m_painter.device());
+            const auto fits = [&](QStringView part) {
+                return metrics.horizontalAdvance(part.toString()) <= width();
+            };
+            QTextLayout layout(WithFormulasWhole(text, fits), font, m_painter.device());
             QTextOption option;
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);

@@ -2,7 +2,9 @@
 
 #include "step_line_breaks.h"
 
+#include <QFontMetricsF>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 
 namespace quadratic {
@@ -21,10 +23,37 @@ TStepsText::TStepsText(QWidget* parent)
 
 void TStepsText::setLines(const QStringList& lines)
 {
+    m_lines = lines;
+    m_laidOutWidth = -1;
+    layOut();
+}
+
+void TStepsText::layOut()
+{
+    const int width = viewport()->width();
+    if (width == m_laidOutWidth)
+        return;
+    m_laidOutWidth = width;
+    const QFontMetricsF metrics(font());
+    // Measured as if the scroll bar showed, so that its coming or going changes nothing.
+    const int scrollBar
+        = verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width();
+    const qreal room = width - scrollBar - 2 * document()->documentMargin();
+    const auto fits
+        = [&](QStringView part) { return metrics.horizontalAdvance(part.toString()) <= room; };
     QStringList shown;
-    for (const QString& line : lines)
-        shown << WithFormulasWhole(line);
+    for (const QString& line : std::as_const(m_lines))
+        shown << WithFormulasWhole(line, fits);
+    // The same place in the text stays in view.
+    const int scrolled = verticalScrollBar()->value();
     setPlainText(shown.join(u'\n'));
+    verticalScrollBar()->setValue(scrolled);
+}
+
+void TStepsText::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    layOut();
 }
 
 QString TStepsText::text() const { return AsWritten(toPlainText()); }

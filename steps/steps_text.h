@@ -21,6 +21,14 @@ public:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Shows the lines again for the pane's width: which parts fit on a line depends on it.
+    void layOut();
+
+    QStringList m_lines;
+    int m_laidOutWidth = -1;
 };
 
 } // namespace quadratic

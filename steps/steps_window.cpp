@@ -59,10 +59,11 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     buttons->addWidget(m_print);
     buttons->addWidget(m_savePdf);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text, 2);
-    layout->addWidget(m_graph, 3);
+    // As much room for the lines as for the graph: a full solution runs to twenty lines.
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_graph, 1);
     layout->addLayout(buttons);
-    resize(520, 640);
+    resize(540, 700);
     showHint();
 }
 

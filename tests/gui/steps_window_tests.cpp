@@ -221,6 +221,9 @@ void StepsWindowTests::keepsTheHeaderExamplesTrue()
     };
     QCOMPARE(shown(u"x = 0 или x + 2 = 0"_s), u"x_=_0 или x_+_2_=_0"_s);
     QCOMPARE(shown(u"k = b/2 = −2, D₁ = 72"_s), u"k_=_b/⁀2_=_−2, D₁_=_72"_s);
+    QCOMPARE(WithFormulasWhole(u"D = 81 − 28 = 53"_s, [](QStringView) { return false; })
+                 .replace(QChar::Nbsp, u'_'),
+        u"D =_81_−_28 =_53"_s);
     QCOMPARE(AsWritten(WithFormulasWhole(u"k = b/2 = −2, D₁ = 72"_s)), u"k = b/2 = −2, D₁ = 72"_s);
 }
 
@@ -528,12 +531,13 @@ void StepsWindowTests::wrapsOnlyBetweenTheParts()
     steps.lines = { "x₁,₂ = (6 ± 2√6)/6 = (3 ± √6)/3",
         "k = b/2 = −2, D₁ = k² − ac = 4 + 68 = 72, x = (2 ± √72)/1 = 2 ± 6√2",
         "2x(x + 2) = 0, x = 0 или x + 2 = 0, x₁ = 0, x₂ = −2",
-        "В окне x2=2: окно округляет половину к чётной цифре" };
+        "В окне x2=2: окно округляет половину к чётной цифре",
+        "x₁ + x₂ = (9 + √53)/2 + (9 − √53)/2 = 9 = −b/a ✓" };
     window.showSteps(u"x^2-4x-68=0"_s, steps, u","_s);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
-    int wrapped = 0;
+    int wrapped = 0, chained = 0;
     for (const int width : { 300, 360, 480 }) {
         window.resize(width, 700);
         QTRY_COMPARE(window.width(), width);
@@ -544,17 +548,21 @@ void StepsWindowTests::wrapsOnlyBetweenTheParts()
             for (int i = 1; i < layout->lineCount(); ++i) {
                 const int start = layout->lineAt(i).textStart();
                 ++wrapped;
-                // The line before ends with a part: a plain space, never inside a formula.
+                // After a plain space: between two parts, or in a formula wider than the pane,
+                // before its sign of relation, never in the middle of a term.
                 QVERIFY2(shown[start - 1] == u' ',
                     qPrintable(
                         u"%1: «%2» | «%3»"_s.arg(width).arg(shown.left(start), shown.mid(start))));
+                chained += u"=≈"_s.contains(shown[start]);
             }
         }
     }
     QVERIFY(wrapped > 0);
+    // The last line is one formula wider than the narrowest pane.
+    QVERIFY(chained > 0);
     QCOMPARE(text->text(),
         QString::fromStdString(steps.lines[0] + "\n" + steps.lines[1] + "\n" + steps.lines[2] + "\n"
-            + steps.lines[3]));
+            + steps.lines[3] + "\n" + steps.lines[4]));
 }
 
 void StepsWindowTests::showsNoCaret()
