@@ -11,6 +11,7 @@ namespace {
 
     constexpr QChar noBreakSpace = QChar::Nbsp;
     constexpr QChar wordJoiner(0x2060);
+    constexpr QChar zeroWidthSpace(0x200B);
 
     // The signs a formula is made of: a space beside one of them lies inside a formula.
     bool IsFormulaSign(QChar character) { return u"=≈≠<>≤≥+−±·×/→✓"_s.contains(character); }
@@ -62,25 +63,31 @@ QString WithFormulasWhole(const QString& line, const std::function<bool(QStringV
             held[i] = noBreakSpace;
     }
     // Qt's own line breaking finds the rest: each place it would break at, other than the
-    // parts' breaks, gets a joiner.
+    // parts' breaks, gets a joiner. A joiner may also keep Qt from breaking after a space a
+    // little further on, so the space before each wanted break gets a zero-width space in
+    // front, after which a line may always break, past the spaces that follow it.
+    std::vector<bool> qtBreaks(held.size() + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, held);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < held.size();
+         at = finder.toNextBoundary())
+        qtBreaks[at] = true;
     QString shown;
     shown.reserve(held.size() + held.size() / 4);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, held);
-    qsizetype from = 0;
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < held.size();
-         at = finder.toNextBoundary()) {
-        shown += QStringView(held).sliced(from, at - from);
-        if (!breaks[at])
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        // Every wanted break follows a space; the line breaks after it, never before it.
+        if (breaks[i + 1])
+            shown += zeroWidthSpace;
+        else if (qtBreaks[i] && !breaks[i])
             shown += wordJoiner;
-        from = at;
+        shown += held[i];
     }
-    shown += QStringView(held).sliced(from);
     return shown;
 }
 
 QString AsWritten(QString shown)
 {
     shown.remove(wordJoiner);
+    shown.remove(zeroWidthSpace);
     shown.replace(noBreakSpace, u' ');
     return shown;
 }

@@ -215,15 +215,17 @@ void StepsWindowTests::keepsTheHeaderExamplesTrue()
     QCOMPARE(
         GraphDescription({ 0, 2, 3, { -1.5L }, {}, {}, { "−1.5" }, "" }), u"Прямая, корень −1.5"_s);
 
-    // The header writes the word joiner as "⁀" and the no-break space as "_".
-    const auto shown = [](const QString& line) {
-        return WithFormulasWhole(line).replace(QChar(0x2060), u'⁀').replace(QChar::Nbsp, u'_');
+    // The header writes the word joiner as "⁀", the no-break space as "_" and the zero-width
+    // space as "|".
+    const auto marked = [](QString shown) {
+        return shown.replace(QChar(0x2060), u'⁀')
+            .replace(QChar::Nbsp, u'_')
+            .replace(QChar(0x200B), u'|');
     };
-    QCOMPARE(shown(u"x = 0 или x + 2 = 0"_s), u"x_=_0 или x_+_2_=_0"_s);
-    QCOMPARE(shown(u"k = b/2 = −2, D₁ = 72"_s), u"k_=_b/⁀2_=_−2, D₁_=_72"_s);
-    QCOMPARE(WithFormulasWhole(u"D = 81 − 28 = 53"_s, [](QStringView) { return false; })
-                 .replace(QChar::Nbsp, u'_'),
-        u"D =_81_−_28 =_53"_s);
+    QCOMPARE(marked(WithFormulasWhole(u"x = 0 или x + 2 = 0"_s)), u"x_=_0| или| x_+_2_=_0"_s);
+    QCOMPARE(marked(WithFormulasWhole(u"k = b/2 = −2, D₁ = 72"_s)), u"k_=_b/⁀2_=_−2,| D₁_=_72"_s);
+    QCOMPARE(marked(WithFormulasWhole(u"D = 81 − 28 = 53"_s, [](QStringView) { return false; })),
+        u"D| =_81_−_28| =_53"_s);
     QCOMPARE(AsWritten(WithFormulasWhole(u"k = b/2 = −2, D₁ = 72"_s)), u"k = b/2 = −2, D₁ = 72"_s);
 }
 
@@ -550,7 +552,7 @@ void StepsWindowTests::wrapsOnlyBetweenTheParts()
                 ++wrapped;
                 // After a plain space: between two parts, or in a formula wider than the pane,
                 // before its sign of relation, never in the middle of a term.
-                QVERIFY2(shown[start - 1] == u' ',
+                QVERIFY2(shown[start - 1] == u' ' && shown[start - 2] == QChar(0x200B),
                     qPrintable(
                         u"%1: «%2» | «%3»"_s.arg(width).arg(shown.left(start), shown.mid(start))));
                 chained += u"=≈"_s.contains(shown[start]);
