@@ -85,6 +85,8 @@ namespace {
 
         void paint()
         {
+            if (m_plot.width() < 8 || m_plot.height() < 8)
+                return;
             paintCaption();
             paintGrid();
             paintAxes();
@@ -388,9 +390,6 @@ namespace {
 void PaintParabola(QPainter& painter, const QRectF& bounds, const Parabola& parabola,
     const QString& caption, const QString& separator, const GraphStyle& style)
 {
-    const QRectF plot = bounds.adjusted(leftInset, verticalInset, -rightInset, -verticalInset);
-    if (plot.width() < 8 || plot.height() < 8)
-        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     ParabolaPicture(painter, bounds, parabola, caption, separator, style).paint();

@@ -184,6 +184,8 @@ private slots:
     void curvePassesThroughItsMarks();
     void withoutRealRootsCurveStaysOnOneSide_data();
     void withoutRealRootsCurveStaysOnOneSide();
+    void tickLabelsStayClearOfTheMarks_data();
+    void tickLabelsStayClearOfTheMarks();
     void extremeValuesGiveAFiniteView_data();
     void extremeValuesGiveAFiniteView();
 
@@ -314,6 +316,41 @@ void StepsWindowTests::withoutRealRootsCurveStaysOnOneSide()
     QCOMPARE(vertex.size(), std::size_t(1));
     for (const QPoint& p : curve)
         QVERIFY(above ? p.y() <= vertex.front().y() + 2 : p.y() >= vertex.front().y() - 2);
+}
+
+void StepsWindowTests::tickLabelsStayClearOfTheMarks_data()
+{
+    QTest::addColumn<Parabola>("parabola");
+    // The labels 1 and 8 would start a few pixels beside the rings.
+    Parabola near = ParabolaOf(1, -9, 6.1875L);
+    near.rootLabels = { "0,75", "8,25" };
+    near.vertexLabel = "(4,5; −14,06)";
+    QTest::newRow("x^2-9x+6,1875=0, roots a quarter from the ticks 1 and 8") << near;
+    Parabola on = ParabolaOf(2, 4, 0);
+    on.rootLabels = { "−2", "0" };
+    on.vertexLabel = "(−1; −2)";
+    QTest::newRow("2x^2+4x=0, roots on the ticks −2 and 0") << on;
+}
+
+void StepsWindowTests::tickLabelsStayClearOfTheMarks()
+{
+    QFETCH(Parabola, parabola);
+    const QImage image = Render(parabola, QSize(480, 320), 1);
+    const int axis = AxisRow(image);
+    const std::vector<QPointF> marks = Patches(image, quadratic::graphRootColor);
+    QCOMPARE(marks.size(), std::size_t(2));
+    // Under each root mark, where the tick labels run, no text: no black pixel (the axes are dark
+    // grey, the curve blue).
+    for (const QPointF& mark : marks) {
+        for (int y = axis + 5; y < axis + 24; ++y) {
+            for (int x = int(mark.x()) - 8; x <= int(mark.x()) + 8; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                QVERIFY2(qRed(pixel) > 40 || qGreen(pixel) > 40 || qBlue(pixel) > 40,
+                    qPrintable(
+                        u"text at %1,%2 under the mark at %3"_s.arg(x).arg(y).arg(mark.x())));
+            }
+        }
+    }
 }
 
 void StepsWindowTests::extremeValuesGiveAFiniteView_data()
