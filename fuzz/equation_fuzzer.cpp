@@ -1,7 +1,8 @@
 // Any bytes as the equation box's text and any precision 0..6: whatever the user types
 // or pastes, the reader and the root finder either give lines the window can show or
 // raise one of the floating-point errors with its exact message, and the exact steps of an
-// accepted text come without an error and agree with the window wherever they say they do.
+// accepted text come without an error, end with their answer and agree with the window
+// wherever they say they do.
 
 #include "equation_reader.h"
 #include "extended.h"
@@ -91,6 +92,15 @@ void CheckLines(const ResultLines& lines, bool failed)
 void CheckSteps(const SolutionSteps& steps, const ResultLines& lines, bool failed)
 {
     Require(!steps.lines.empty(), "steps without a line");
+    // Every accepted text's steps end with their answer; a remark on complex roots alone may
+    // follow it.
+    const std::size_t remark = steps.lines.back().starts_with("(Для знающих") ? 1 : 0;
+    Require(steps.lines.size() > remark
+            && steps.lines[steps.lines.size() - 1 - remark].starts_with("Ответ: "),
+        "steps without their answer last");
+    // The check uses the roots found, exactly: a failed one would be a wrong root.
+    for (const std::string& line : steps.lines)
+        Require(line.find("✗") == std::string::npos, "a root that fails its check");
     Require(steps.roots.size() + steps.complexRoots.size() <= 2, "more than two roots");
     Require(steps.complexRoots.empty() || steps.complexRoots.size() == 2,
         "a complex root without its conjugate");

@@ -129,15 +129,24 @@ std::string Superscript(long long exponent)
 
 bool IsLong(const Decimal& value) { return Normalized(value).digits.size() > maxWrittenDigits; }
 
+bool FitsFixedForm(const Decimal& number)
+{
+    const Decimal value = Normalized(number);
+    const auto length = static_cast<long long>(value.digits.size());
+    const long long padding
+        = value.exponent >= 0 ? value.exponent : std::max(-value.exponent - length, 0LL);
+    // The digits of the fixed form, zeros included: 1300 has four, 0,005 has four.
+    const long long fixedDigits
+        = value.exponent >= 0 ? length + value.exponent : std::max(length, 1 - value.exponent);
+    return padding <= maxPadding && fixedDigits <= static_cast<long long>(maxWrittenDigits);
+}
+
 std::string WriteExact(const Decimal& number, std::string_view separator)
 {
     const Decimal value = Normalized(number);
     if (IsLong(value))
         return StandardForm(RoundedAt(value, 5 - LeadingPlace(value)), separator, true);
-    const auto length = static_cast<long long>(value.digits.size());
-    const long long padding
-        = value.exponent >= 0 ? value.exponent : std::max(-value.exponent - length, 0LL);
-    if (padding > maxPadding)
+    if (!FitsFixedForm(value))
         return StandardForm(value, separator, false);
     return FixedForm(value, 0, separator);
 }

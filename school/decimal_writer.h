@@ -18,14 +18,18 @@ struct Decimal {
     long long exponent = 0;
 };
 
-// `value` written out with every digit; with more than twenty zeros around the digits as a
-// power of ten; with more than maxWrittenDigits digits by its first six (see IsLong).
+// `value` written out with every digit; with more than twenty zeros around the digits, or
+// more than maxWrittenDigits digits in all, as d,ddd·10ⁿ; with more than maxWrittenDigits
+// significant digits by its first six (see IsLong).
 // Examples, with ",":
 //   WriteExact({false, "25", -1}, ",")  -> "2,5"
 //   WriteExact({true, "13", 2}, ",")    -> "−1300"
 //   WriteExact({false, "1", -400}, ",") -> "10⁻⁴⁰⁰"
 //   WriteExact({false, "15", 29}, ",")  -> "1,5·10³⁰"
 std::string WriteExact(const Decimal& value, std::string_view separator);
+
+// True when WriteExact writes `value` digit by digit: 0,00015, not 1,5·10⁻⁴.
+bool FitsFixedForm(const Decimal& value);
 
 // Longer than this, a number is no longer written digit by digit: a wall of digits helps no one.
 inline constexpr std::size_t maxWrittenDigits = 30;

@@ -120,14 +120,22 @@ namespace {
         return { factor, from.a * factor, from.b * factor, from.c * factor };
     }
 
-    // To integers (unless that takes more digits than a notebook line can show), then a > 0
-    // and no common factor.
+    // Decimals are multiplied away when that gives integers a pupil still writes out: by at
+    // most 10⁶, to integers below 10¹⁵.
+    bool ToSchoolIntegers(const Transformation& typed, const Integer& factor)
+    {
+        const Integer largest = PowerOfTen(15);
+        const auto small = [&](const Rational& value) { return abs(value * factor) < largest; };
+        return factor <= PowerOfTen(6) && small(typed.a) && small(typed.b) && small(typed.c);
+    }
+
+    // To integers, then a > 0 and no common factor.
     std::vector<Transformation> FirstSteps(const Rational& a, const Rational& b, const Rational& c)
     {
         std::vector<Transformation> steps;
         Transformation current { 1, a, b, c };
         const Integer denominators = lcm(lcm(a.get_den(), b.get_den()), c.get_den());
-        if (denominators != 1 && denominators.get_str().size() <= maxWrittenDigits) {
+        if (denominators != 1 && ToSchoolIntegers(current, denominators)) {
             current = Scaled(current, denominators);
             steps.push_back(current);
         }

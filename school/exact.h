@@ -96,7 +96,8 @@ struct Transformation {
 struct Solution {
     Rational a, b, c; // as typed
     SolutionCase solutionCase = SolutionCase::NotQuadratic;
-    // The first steps of a full equation, to integers with a > 0 and no common factor:
+    // The first steps of a full equation, to integers (multiplying by at most 10⁶) with a > 0
+    // and no common factor:
     // 0,5x² − 1,5x + 1 = 0 by 2, −x² + 2x + 8 = 0 by −1, 2x² − 10x + 12 = 0 by 1/2.
     std::vector<Transformation> transformations;
     std::optional<Rational> discriminant; // b² − 4ac as typed, full equations only

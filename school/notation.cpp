@@ -21,47 +21,85 @@ namespace {
         return { rest, static_cast<long long>(zeros) };
     }
 
-    // ±digits·10^exponent with more digits than a line shows: the first headDigits digits and
-    // what they leave out when that is short, else "≈" and the first digits. Only these few
-    // digits are ever turned into text: the number may have thousands.
-    std::string LongDecimalText(
+    // ±digits·10^exponent as its first headDigits digits and what they leave out, when that
+    // is short; only these few digits are ever turned into text: the number may have
+    // thousands.
+    std::optional<std::string> CompactText(
         bool negative, const Integer& digits, long long exponent, std::string_view separator)
     {
-        const auto shift
-            = static_cast<unsigned long>(mpz_sizeinbase(digits.get_mpz_t(), 10) - headDigits);
+        const std::size_t length = mpz_sizeinbase(digits.get_mpz_t(), 10);
+        if (length <= headDigits)
+            return std::nullopt;
+        const auto shift = static_cast<unsigned long>(length - headDigits);
         const Integer scale = PowerOfTen(shift);
         Integer head;
         mpz_fdiv_q(head.get_mpz_t(), Integer(2 * digits + scale).get_mpz_t(),
             Integer(2 * scale).get_mpz_t());
         const Integer rest = digits - head * scale;
-        const long long headExponent = exponent + static_cast<long long>(shift);
         const auto [restDigits, restZeros] = WithoutZeros(Integer(abs(rest)));
-        const Decimal headValue { negative, head.get_str(), headExponent };
-        if (mpz_sizeinbase(restDigits.get_mpz_t(), 10) > headDigits)
-            return "≈ " + WriteStandardForm(headValue, separator);
-        const std::string headText = WriteExact(headValue, separator);
-        if (rest == 0)
-            return headText;
+        if (rest == 0 || mpz_sizeinbase(restDigits.get_mpz_t(), 10) > headDigits)
+            return std::nullopt;
         const bool subtract = (rest < 0) != negative;
         const std::string sign
             = subtract ? std::string(" ").append(minusSign).append(" ") : std::string(" + ");
-        return headText + sign
-            + WriteExact({ false, restDigits.get_str(), exponent + restZeros }, separator);
+        return WriteExact({ negative, head.get_str(), exponent + static_cast<long long>(shift) },
+                   separator)
+            + sign + WriteExact({ false, restDigits.get_str(), exponent + restZeros }, separator);
     }
 
-    // A finite decimal, digit by digit when it has few enough digits.
+    // The first digits of a number too long to write, after "≈".
+    std::string FirstDigitsText(
+        bool negative, const Integer& digits, long long exponent, std::string_view separator)
+    {
+        const std::size_t length = mpz_sizeinbase(digits.get_mpz_t(), 10);
+        const auto shift = static_cast<unsigned long>(length - headDigits);
+        const Integer scale = PowerOfTen(shift);
+        Integer head;
+        mpz_fdiv_q(head.get_mpz_t(), Integer(2 * digits + scale).get_mpz_t(),
+            Integer(2 * scale).get_mpz_t());
+        const Decimal first { negative, head.get_str(), exponent + static_cast<long long>(shift) };
+        return "≈ "
+            + (FitsFixedForm(first) ? WriteExact(first, separator)
+                                    : WriteStandardForm(first, separator));
+    }
+
+    // A finite decimal: digit by digit when that fits a line, else as 10⁴⁰⁰ − 4, as
+    // 1,5·10³⁰, or by its first digits.
     std::string DecimalText(const Rational& value, std::string_view separator)
     {
         const unsigned long places = DecimalPlaces(value).value_or(0);
         const Integer scaled = abs(value.get_num()) * PowerOfTen(places) / value.get_den();
         const auto [digits, zeros] = WithoutZeros(scaled);
         const long long exponent = zeros - static_cast<long long>(places);
-        if (mpz_sizeinbase(digits.get_mpz_t(), 10) > maxWrittenDigits + 1)
-            return LongDecimalText(value < 0, digits, exponent, separator);
-        const Decimal decimal { value < 0, digits == 0 ? "" : digits.get_str(), exponent };
-        if (IsLong(decimal))
-            return LongDecimalText(value < 0, digits, exponent, separator);
-        return WriteExact(decimal, separator);
+        const bool negative = value < 0;
+        if (mpz_sizeinbase(digits.get_mpz_t(), 10) <= maxWrittenDigits + 1) {
+            const Decimal decimal { negative, digits == 0 ? "" : digits.get_str(), exponent };
+            if (!IsLong(decimal)) {
+                const std::string text = WriteExact(decimal, separator);
+                if (FitsFixedForm(decimal))
+                    return text;
+                // The shorter of 1,23456789·10³⁸ and 10⁴⁰ − 10000000000.
+                const auto compact = CompactText(negative, digits, exponent, separator);
+                return compact && compact->size() < text.size() ? *compact : text;
+            }
+        }
+        if (auto compact = CompactText(negative, digits, exponent, separator))
+            return *compact;
+        return FirstDigitsText(negative, digits, exponent, separator);
+    }
+
+    // Parentheses around a sum only: a numerator "10³⁹⁰" or "5·10³⁸⁹" needs none.
+    std::string SumGrouped(const std::string& text)
+    {
+        return text.find(' ') == std::string::npos ? text : "(" + text + ")";
+    }
+
+    // Parentheses around a denominator that is a product or a sum: "/(2·10⁴⁰⁰)", "/10²⁰⁰".
+    std::string DenominatorGrouped(const std::string& text)
+    {
+        const bool compound
+            = text.find(' ') != std::string::npos || text.find("·") != std::string::npos;
+        return compound ? "(" + text + ")" : text;
     }
 
     std::string IntegerText(const Integer& value, std::string_view separator)
@@ -101,8 +139,8 @@ std::string FractionText(const Rational& value, std::string_view separator)
     const std::string sign = value < 0 ? std::string(minusSign) : "";
     if (value.get_den() == 1)
         return sign + numerator;
-    return sign + Grouped(numerator, separator) + "/"
-        + Grouped(IntegerText(value.get_den(), separator), separator);
+    return sign + SumGrouped(numerator) + "/"
+        + DenominatorGrouped(IntegerText(value.get_den(), separator));
 }
 
 std::string SurdText(const Surd& value, std::string_view separator, bool plusMinus)
@@ -121,7 +159,7 @@ std::string SurdText(const Surd& value, std::string_view separator, bool plusMin
     const std::string minus(minusSign);
     const std::string sign = plusMinus ? "±" : numerator < 0 ? minus : "+";
     const std::string over
-        = std::string("/").append(Grouped(IntegerText(denominator, separator), separator));
+        = std::string("/").append(DenominatorGrouped(IntegerText(denominator, separator)));
     if (whole == 0) {
         const std::string text = (plusMinus || numerator < 0 ? sign : "") + radical;
         return denominator == 1 ? text : text + over;
@@ -139,6 +177,8 @@ std::string ComplexText(
         imaginaryPart = "i";
     else if (magnitude.find_first_not_of("0123456789") == std::string::npos)
         imaginaryPart = magnitude + "i";
+    else if (magnitude.find_first_of(" /") == std::string::npos)
+        imaginaryPart = magnitude + "·i";
     else
         imaginaryPart = "(" + magnitude + ")·i";
     if (real == 0)

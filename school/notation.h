@@ -21,8 +21,8 @@ std::string FractionText(const Rational& value, std::string_view separator);
 // Examples: "(9 + √53)/2", "6√2", "√2/3", "3 − √6"; with `plusMinus`, "(9 ± √53)/2", "±6√2".
 std::string SurdText(const Surd& value, std::string_view separator, bool plusMinus = false);
 
-// real + imaginary·i with `sign` "+", "−" or "±" and `imaginary` positive: "9/2 ± (√3/2)·i",
-// "±2i".
+// real + imaginary·i with `sign` "+", "−" or "±" and `imaginary` positive: 9/2 and √3/2 ->
+// "4,5 ± (√3/2)·i"; 0 and 2 -> "±2i".
 std::string ComplexText(
     const Rational& real, const Surd& imaginary, std::string_view sign, std::string_view separator);
 

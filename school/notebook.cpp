@@ -108,7 +108,16 @@ namespace {
         }
 
     private:
-        void add(std::string line) { m_lines.push_back(std::move(line)); }
+        // A number too long to write is given by its first digits after "≈", so "a = ≈ 1,3"
+        // reads "a ≈ 1,3".
+        void add(std::string line)
+        {
+            const std::string approximately = "= ≈ ";
+            for (std::size_t at = line.find(approximately); at != std::string::npos;
+                 at = line.find(approximately, at))
+                line.replace(at, approximately.size(), "≈ ");
+            m_lines.push_back(std::move(line));
+        }
         std::string number(const Rational& value) const { return NumberText(value, m_separator); }
         std::string surd(const Surd& value, bool plusMinus = false) const
         {
@@ -154,7 +163,7 @@ namespace {
 
         // The roots as the notebook numbers them: x₁ the larger, as (−b + √D)/(2a) with a > 0;
         // x₁ = 0 first when c = 0.
-        std::vector<Surd> descending() const
+        std::vector<Surd> notebookOrder() const
         {
             if (m_s.solutionCase == SolutionCase::IncompleteWithoutConstant)
                 return m_s.realRoots;
@@ -201,9 +210,12 @@ namespace {
                     number(d) }));
             if (d == 0) {
                 add("D = 0: один корень");
-                add("x = −b/(2a) = " + number(Rational(-b)) + "/"
-                    + Grouped(number(Rational(2 * a)), m_separator) + " = "
-                    + rootValue(m_s.realRoots[0]));
+                const std::string substituted
+                    = number(Rational(-b)) + "/" + Grouped(number(Rational(2 * a)), m_separator);
+                const std::string root = rootValue(m_s.realRoots[0]);
+                // 1/2 = 0,5 is not written twice as 1/2 = 1/2 = 0,5.
+                add("x = −b/(2a) = "
+                    + (root.starts_with(substituted + " ") ? root : substituted + " = " + root));
                 writeSubstitution(m_s.realRoots[0]);
             } else if (d < 0) {
                 add("D < 0: корней нет");
@@ -264,7 +276,7 @@ namespace {
         // x₁ = (5 + 1)/2 = 3 for a rational root, x₁ = (9 + √53)/2 ≈ 8,14 for another.
         void writeTwoRoots(const Rational& d)
         {
-            const std::vector<Surd> roots = descending();
+            const std::vector<Surd> roots = notebookOrder();
             const Rational minusB = -m_reduced.b;
             const std::string twoA = Grouped(number(Rational(2 * m_reduced.a)), m_separator);
             const Radical root = SquareRoot(d);
@@ -283,7 +295,7 @@ namespace {
         // The check with the roots found: their sum and product, in exact numbers.
         void writeVieta()
         {
-            const std::vector<Surd> roots = descending();
+            const std::vector<Surd> roots = notebookOrder();
             const Surd& x1 = roots[0];
             const Surd& x2 = roots[1];
             const Rational sum = RationalValue(x1) + RationalValue(x2);
@@ -318,36 +330,38 @@ namespace {
             return "(" + difference + ")/" + number(Rational(denominator * denominator));
         }
 
-        // a·x² + b·x + c with x substituted and each term worked out: 3² − 6·3 + 9 = 9 − 18 + 9.
-        std::string substituted(const Transformation& t, const Rational& x) const
+        // a·x² + b·x + c with x substituted: 3² − 6·3 + 9.
+        std::string substitution(const Transformation& t, const Rational& x) const
         {
             const std::string root = Grouped(number(x), m_separator);
             std::string text;
-            std::vector<Rational> terms;
             const std::pair<const Rational*, std::string> parts[]
                 = { { &t.a, root + "²" }, { &t.b, root }, { &t.c, "" } };
             for (const auto& [coefficient, power] : parts) {
                 if (*coefficient == 0)
                     continue;
                 const Rational magnitude = abs(*coefficient);
-                std::string term = power.empty()
+                const std::string term = power.empty()
                     ? number(magnitude)
                     : (magnitude == 1 ? "" : Factor(number(magnitude), true) + "·") + power;
                 if (text.empty())
                     text = (*coefficient < 0 ? minus : "") + term;
                 else
                     text += (*coefficient < 0 ? " " + minus + " " : " + ") + term;
-                terms.push_back(*coefficient
-                    * (power.empty()        ? Rational(1)
-                            : power == root ? x
-                                            : Rational(x * x)));
             }
-            if (terms.size() < 2)
-                return text;
-            std::string worked = number(terms[0]);
-            for (std::size_t i = 1; i < terms.size(); ++i)
-                worked = Settled(worked, terms[i], m_separator);
-            return text + " = " + worked;
+            return text;
+        }
+
+        // The terms of a·x² + b·x + c worked out, signs settled: 9 − 18 + 9.
+        std::string workedTerms(const Transformation& t, const Rational& x) const
+        {
+            std::string text;
+            for (const Rational& term : { Rational(t.a * x * x), Rational(t.b * x), t.c }) {
+                if (term == 0)
+                    continue;
+                text = text.empty() ? number(term) : Settled(text, term, m_separator);
+            }
+            return text;
         }
 
         // The double root put into the equation.
@@ -355,13 +369,13 @@ namespace {
         {
             const Rational x = RationalValue(root);
             const Rational left = m_reduced.a * x * x + m_reduced.b * x + m_reduced.c;
-            add("Проверка: " + substituted(m_reduced, x) + " = " + number(left) + " "
-                + mark(left == 0));
+            add("Проверка: " + substitution(m_reduced, x)
+                + Chain({ workedTerms(m_reduced, x), number(left) }) + " " + mark(left == 0));
         }
 
         void writeFactoredForm()
         {
-            const std::vector<Surd> roots = descending();
+            const std::vector<Surd> roots = notebookOrder();
             const Rational& a = m_reduced.a;
             const std::string leading = a == 1 ? "" : a == -1 ? minus : Factor(number(a), true);
             add(polynomial(m_reduced) + " = " + leading + RootFactor(roots[0], m_separator)
@@ -379,13 +393,7 @@ namespace {
                 : "Вершина параболы y = " + polynomial(typed) + ": ";
             const std::string shortY = DecimalPlaces(y) ? number(y) : value(y);
             add(parabola + "x₀ = −b/(2a) = " + (DecimalPlaces(x) ? number(x) : value(x))
-                + "; y₀ = " + substitutedOnly(typed, x) + " = " + shortY);
-        }
-
-        std::string substitutedOnly(const Transformation& t, const Rational& x) const
-        {
-            const std::string text = substituted(t, x);
-            return text.substr(0, text.find(" = "));
+                + "; y₀ = " + substitution(typed, x) + " = " + shortY);
         }
 
         void writeWithoutConstant()
@@ -425,7 +433,7 @@ namespace {
                 writeVertex();
                 return;
             }
-            const std::vector<Surd> roots = descending();
+            const std::vector<Surd> roots = notebookOrder();
             add("x = ±√" + Grouped(number(square), m_separator) + " = " + surd(roots[0], true));
             add("x₁ = " + rootValue(roots[0]) + ", x₂ = " + rootValue(roots[1]));
             writeVieta();

@@ -1,0 +1,170 @@
+// The parts of the steps on their own: exact values in, values or text out.
+
+#include "algebra_text.h"
+#include "exact.h"
+#include "graph_values.h"
+#include "notation.h"
+#include "window_comparison.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quadratic;
+
+Rational Q(long numerator, unsigned long denominator = 1)
+{
+    Rational value(numerator, denominator);
+    value.canonicalize();
+    return value;
+}
+
+// (9 ± √53)/2 and friends: rational + factor·√radicand.
+Surd S(const Rational& rational, const Rational& factor, long radicand)
+{
+    return { rational, factor, radicand };
+}
+
+TEST(ExactNumber, KeepsTheHeaderExamplesTrue)
+{
+    EXPECT_EQ(ExactNumber("-2,5E-3"), Q(-1, 400));
+    EXPECT_EQ(ExactNumber("-", true), Q(-1));
+    EXPECT_EQ(ExactNumber("", true), Q(1));
+    EXPECT_FALSE(ExactNumber("-"));
+    EXPECT_FALSE(ExactNumber("1E-4097"));
+}
+
+TEST(Notation, KeepsTheHeaderExamplesTrue)
+{
+    const Rational big = Rational(PowerOfTen(400) - 4);
+    EXPECT_EQ(NumberText(Q(5, 2), ","), "2,5");
+    EXPECT_EQ(NumberText(Q(-1, 3), ","), "−1/3");
+    EXPECT_EQ(NumberText(big, ","), "10⁴⁰⁰ − 4");
+    EXPECT_EQ(FractionText(Q(5, 2), ","), "5/2");
+    EXPECT_EQ(FractionText(Q(3), ","), "3");
+    EXPECT_EQ(SurdText(S(Q(9, 2), Q(1, 2), 53), ","), "(9 + √53)/2");
+    EXPECT_EQ(SurdText(S(0, 6, 2), ","), "6√2");
+    EXPECT_EQ(SurdText(S(0, Q(1, 3), 2), ","), "√2/3");
+    EXPECT_EQ(SurdText(S(1, Q(-1, 3), 6), ","), "(3 − √6)/3");
+    EXPECT_EQ(SurdText(S(3, -1, 6), ","), "3 − √6");
+    EXPECT_EQ(SurdText(S(Q(9, 2), Q(1, 2), 53), ",", true), "(9 ± √53)/2");
+    EXPECT_EQ(SurdText(S(0, 6, 2), ",", true), "±6√2");
+    EXPECT_EQ(ComplexText(Q(9, 2), S(0, Q(1, 2), 3), "±", ","), "4,5 ± (√3/2)·i");
+    EXPECT_EQ(ComplexText(0, MakeSurd(2), "±", ","), "±2i");
+    EXPECT_EQ(PolynomialText(1, -9, 7, ","), "x² − 9x + 7");
+    EXPECT_EQ(PolynomialText(-1, Q(5, 2), 0, ","), "−x² + 2,5x");
+    EXPECT_EQ(PolynomialText(0, 0, 5, ","), "5");
+    EXPECT_EQ(PolynomialText(0, 0, 0, ","), "0");
+    EXPECT_EQ(ApproximateText(S(Q(9, 2), Q(1, 2), 53), 2, ","), "8,14");
+    EXPECT_EQ(ApproximateText(MakeSurd(Q(-7, 10)), 2, ","), "−0,70");
+    EXPECT_EQ(ApproximateText(MakeSurd(Q(1, 100000)), 2, ","), "1·10⁻⁵");
+    EXPECT_EQ(ShortValue(MakeSurd(Q(9, 2)), 2, ","), "4,5");
+    EXPECT_EQ(ShortValue(S(Q(9, 2), Q(1, 2), 53), 2, ","), "8,14");
+    EXPECT_EQ(Parenthesized("−9"), "(−9)");
+    EXPECT_EQ(Parenthesized("7"), "7");
+    EXPECT_EQ(Grouped("−9", ","), "(−9)");
+    EXPECT_EQ(Grouped("5/2", ","), "(5/2)");
+    EXPECT_EQ(Grouped("10⁴⁰⁰ − 4", ","), "(10⁴⁰⁰ − 4)");
+    EXPECT_EQ(Grouped("2,5", ","), "2,5");
+}
+
+// A number too long for a line: compactly where what the first digits leave out is short,
+// else "≈" and its first digits; never a wall of digits.
+TEST(Notation, WritesLongNumbersCompactly)
+{
+    struct Case {
+        Rational value;
+        const char* text;
+    };
+    const Integer ten30 = PowerOfTen(30);
+    const Case cases[] = {
+        { Rational(ten30 - 1), "999999999999999999999999999999" },
+        { Rational(ten30 + 1), "10³⁰ + 1" },
+        { Rational(-(25 * PowerOfTen(398)) + 1), "−2,5·10³⁹⁹ + 1" },
+        { Rational(PowerOfTen(40) / 3), "≈ 3,33333·10³⁹" },
+        { Rational(1, PowerOfTen(40)) + 1, "1 + 10⁻⁴⁰" },
+        // Thirty digits and ten zeros: forty digits in all.
+        { Rational((ten30 - 1) * PowerOfTen(10)), "10⁴⁰ − 10000000000" },
+        { Rational(123456789 * PowerOfTen(30)), "1,23456789·10³⁸" },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        EXPECT_EQ(NumberText(expected.value, ","), expected.text);
+    }
+}
+
+TEST(AlgebraText, KeepsTheHeaderExamplesTrue)
+{
+    EXPECT_EQ(AlgebraText(Q(-3, 2)), "-3/2");
+    EXPECT_EQ(AlgebraText(S(Q(9, 2), Q(1, 2), 53)), "(9+sqrt(53))/2");
+    EXPECT_EQ(AlgebraText(S(0, 6, 2)), "6*sqrt(2)");
+    EXPECT_EQ(AlgebraComplex(Q(9, 2), S(0, Q(1, 2), 3), 1), "9/2+sqrt(3)/2*I");
+    EXPECT_EQ(AlgebraComplex(0, MakeSurd(2), -1), "-2*I");
+}
+
+// Rounding the exact value as the window does (ties to even) and as a school does (away from
+// zero), on both sides of a tie.
+TEST(ExactRounding, RoundsTiesToEvenForTheWindowAndAwayForTheNotebook)
+{
+    struct Case {
+        Surd value;
+        int precision;
+        long even, away;
+    };
+    const Case cases[] = {
+        { MakeSurd(Q(5, 2)), 0, 2, 3 },
+        { MakeSurd(Q(7, 2)), 0, 4, 4 },
+        { MakeSurd(Q(-5, 2)), 0, -2, -3 },
+        { MakeSurd(Q(1, 8)), 2, 12, 13 },
+        { MakeSurd(Q(-1, 8)), 2, -12, -13 },
+        { MakeSurd(Q(124999, 1000000)), 2, 12, 12 },
+        // (9 − √53)/2 = 0,85994…: an irrational value is never a tie.
+        { S(Q(9, 2), Q(-1, 2), 53), 2, 86, 86 },
+        { S(Q(9, 2), Q(-1, 2), 53), 6, 859945, 859945 },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(AlgebraText(expected.value) + " at " + std::to_string(expected.precision));
+        EXPECT_EQ(RoundTiesToEven(expected.value, expected.precision), expected.even);
+        EXPECT_EQ(RoundTiesAway(expected.value, expected.precision), expected.away);
+    }
+}
+
+TEST(WindowComparison, KeepsTheHeaderExamplesTrue)
+{
+    const auto compare
+        = [](const Rational& a, const Rational& b, const Rational& c, const Coefficients& stored,
+              int precision) { return CompareWithWindow(Solve(a, b, c), stored, precision, ","); };
+    const WindowComparison full = compare(1, -9, 7, { 1, -9, 7 }, 2);
+    EXPECT_FALSE(full.differs);
+    ASSERT_EQ(full.roots.size(), 2u);
+    EXPECT_EQ(full.roots[0].line, "x1=8,14");
+    EXPECT_EQ(full.roots[1].line, "x2=0,86");
+
+    const WindowComparison tie = compare(4, -24, 35, { 4, -24, 35 }, 0);
+    ASSERT_EQ(tie.roots.size(), 2u);
+    EXPECT_EQ(tie.roots[0].line, "x1=4");
+    EXPECT_FALSE(tie.roots[0].tieToEven);
+    EXPECT_EQ(tie.roots[1].line, "x2=2");
+    EXPECT_TRUE(tie.roots[1].tieToEven);
+
+    EXPECT_TRUE(compare(1, Q(1, 5), Q(1, 100), { 1, 0.2, 0.01 }, 2).differs);
+}
+
+TEST(GraphValues, KeepsTheHeaderExamplesTrue)
+{
+    const Solution solution = Solve(1, -9, 7);
+    const Parabola parabola = GraphOf(solution, 2, ",");
+    ASSERT_EQ(parabola.roots.size(), 2u);
+    EXPECT_NEAR(parabola.roots[0], 0.8599450553L, 1e-10L);
+    EXPECT_NEAR(parabola.roots[1], 8.1400549447L, 1e-10L);
+    EXPECT_EQ(parabola.rootLabels, (std::vector<std::string> { "0,86", "8,14" }));
+    EXPECT_EQ(parabola.vertexX, 4.5L);
+    EXPECT_EQ(parabola.vertexY, -13.25L);
+    EXPECT_EQ(parabola.vertexLabel, "(4,5; −13,25)");
+    EXPECT_EQ(Caption(solution, ","), "y = x² − 9x + 7");
+    EXPECT_EQ(Caption(Solve(0, 0, 5), ","), "y = 5");
+}
+
+} // namespace
