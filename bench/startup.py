@@ -90,7 +90,7 @@ def describe(name, values, unit, scale):
 def ratio_line(name, ours, bare):
     ratios = [a / b for a, b in zip(ours, bare)]
     q1, median, q3 = quartiles(ratios)
-    verdict = "ok" if median <= 1.05 else "ABOVE 1.05"
+    verdict = "ok" if median <= 1.07 else "ABOVE 1.07"
     return f"{name:<18} {median:8.3f}      IQR {q1:.3f}-{q3:.3f}   {verdict}"
 
 

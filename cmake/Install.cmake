@@ -5,7 +5,6 @@ include(GNUInstallDirs)
 set(QUADRATIC_APP_ID io.github.kvadratnoe.Quadratic)
 
 install(TARGETS quadratic quadratic-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS quadratic-steps LIBRARY DESTINATION ${QUADRATIC_MODULE_INSTALL_DIR})
 install(FILES assets/fon.bmp DESTINATION ${CMAKE_INSTALL_DATADIR}/quadratic)
 
 install(FILES assets/quadratic.png

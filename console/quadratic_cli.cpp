@@ -6,6 +6,7 @@
 #include "extended.h"
 #include "root_finder.h"
 #include "solution_steps.h"
+#include "steps_document.h"
 
 #include <algorithm>
 #include <charconv>
@@ -29,6 +30,7 @@ constexpr std::string_view program = "quadratic-cli";
 
 constexpr std::string_view usage = R"(Использование:
   quadratic-cli [-p N] [--steps] УРАВНЕНИЕ...
+  quadratic-cli [-p N] [--steps] --pdf ФАЙЛ УРАВНЕНИЕ
   quadratic-cli --check
   quadratic-cli --json
   quadratic-cli --help
@@ -50,6 +52,8 @@ constexpr std::string_view usage = R"(Использование:
             знаков, проверку найденными корнями, разложение на
             множители, вершину параболы, строки о том, где окно
             показывает другое, и в конце «Ответ: …»
+  --pdf ФАЙЛ  записать ход решения с графиком в ФАЙЛ PDF (A4), как его
+            сохраняет окно «Ход решения»; окно при этом не нужно
   --check   читать случаи со стандартного ввода, по одному в строке:
             P<TAB>УРАВНЕНИЕ, где P — число знаков от 0 до 6; на каждый
             случай напечатать одну строку из 8 полей через табуляцию:
@@ -65,6 +69,7 @@ constexpr std::string_view usage = R"(Использование:
   quadratic-cli -p 2 'x^2-9x+7=0' '2x^2-8=0'
   quadratic-cli -p 3 -- -x^2+4=0
   quadratic-cli --steps -p 2 'x^2-9x+7=0'
+  quadratic-cli -p 2 --pdf решение.pdf 'x^2-9x+7=0'
   printf '2\tx^2-9x+7=0\n' | quadratic-cli --check
   printf '2\tx^2-9x+7=0\n' | quadratic-cli --json
 
@@ -285,6 +290,24 @@ int RunEquations(
     return status;
 }
 
+// The steps of `equation` with their graph as a PDF file at `path`, when the equation is
+// accepted; 2 when the file cannot be written.
+int WritePdf(Output& out, std::string_view equation, int precision, std::string_view path)
+{
+    const std::string separator = LocaleSeparator();
+    Outcome outcome;
+    Solve(equation, precision, separator, outcome);
+    if (!outcome.accepted)
+        return 0;
+    const StepsDocument document = DocumentOf(QString::fromUtf8(equation),
+        StepsOf(equation, outcome, precision, separator), QString::fromStdString(separator));
+    if (const auto failure = WriteStepsPdf(QString::fromUtf8(path), document)) {
+        Complain(out) << failure->toStdString() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 int UsageError(Output& out, const std::string& message)
 {
     Complain(out) << message << "; справка: quadratic-cli --help\n";
@@ -298,6 +321,7 @@ int Run(Output& out, const std::vector<std::string_view>& arguments)
     bool check = false;
     bool json = false;
     bool withSteps = false;
+    std::optional<std::string_view> pdf;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -314,6 +338,12 @@ int Run(Output& out, const std::vector<std::string_view>& arguments)
             json = true;
         } else if (argument == "--steps") {
             withSteps = true;
+        } else if (argument == "--pdf" || argument.starts_with("--pdf=")) {
+            if (argument == "--pdf" && i + 1 == arguments.size())
+                return UsageError(out, "после --pdf нужно имя файла");
+            pdf = argument == "--pdf" ? arguments[++i] : argument.substr(6);
+            if (pdf->empty())
+                return UsageError(out, "после --pdf нужно имя файла");
         } else if (argument.starts_with("-p")) {
             std::string_view value = argument.substr(2);
             if (value.empty()) {
@@ -339,8 +369,10 @@ int Run(Output& out, const std::vector<std::string_view>& arguments)
         const std::string mode = check ? "--check" : "--json";
         if (check && json)
             return UsageError(out, "--check и --json не задаются вместе");
-        if (withSteps)
-            return UsageError(out, "--steps задаётся только с уравнениями в командной строке");
+        if (withSteps || pdf)
+            return UsageError(out,
+                std::string(withSteps ? "--steps" : "--pdf")
+                    + " задаётся только с уравнениями в командной строке");
         if (!equations.empty())
             return UsageError(out, mode + " читает уравнения только со стандартного ввода");
         if (json)
@@ -354,7 +386,12 @@ int Run(Output& out, const std::vector<std::string_view>& arguments)
     }
     if (equations.empty())
         return UsageError(out, "не задано ни одного уравнения");
-    return RunEquations(out, equations, precision, withSteps);
+    if (pdf && equations.size() > 1)
+        return UsageError(out, "--pdf записывает ход решения одного уравнения");
+    const int status = RunEquations(out, equations, precision, withSteps);
+    if (pdf)
+        return std::max(status, WritePdf(out, equations.front(), precision, *pdf));
+    return status;
 }
 
 } // namespace

@@ -10,8 +10,7 @@
 #include "root_finder.h"
 #include "spin_edit.h"
 #include "static_text.h"
-#include "steps_loader.h"
-#include "steps_module.h"
+#include "steps_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -301,20 +300,19 @@ void TForm1::Memo1Click()
 void TForm1::stepsItemClick()
 {
     if (!m_stepsWindow) {
-        m_stepsWindow = LoadStepsModule(StepsModulePath()).createStepsWindow(this);
+        m_stepsWindow = new TStepsWindow(this);
         m_stepsWindow->placeBeside(*this);
     }
-    QWidget* window = m_stepsWindow->widget();
-    window->show();
+    m_stepsWindow->show();
     updateStepsWindow();
-    window->raise();
-    window->activateWindow();
+    m_stepsWindow->raise();
+    m_stepsWindow->activateWindow();
 }
 
 void TForm1::updateStepsWindow()
 {
     // A closed window is brought up to date when it is shown again.
-    if (!m_stepsWindow || !m_stepsWindow->widget()->isVisible())
+    if (!m_stepsWindow || !m_stepsWindow->isVisible())
         return;
     if (m_solved) {
         m_stepsWindow->showSolution(

@@ -26,7 +26,7 @@ class TEdit;
 class TMemo;
 class TSpinEdit;
 class TStaticText;
-class TStepsView;
+class TStepsWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -77,9 +77,9 @@ private:
     QAction* N4;
     QAction* N5;
     QAction* m_stepsItem;
-    // Loaded and built when the item is first chosen, so that nothing of it slows the start-up;
-    // the window belongs to this one.
-    TStepsView* m_stepsWindow = nullptr;
+    // Built when the item is first chosen, so that nothing of it slows the start-up; the window
+    // belongs to this one.
+    TStepsWindow* m_stepsWindow = nullptr;
 
     std::string EquationText;
     quadratic::Coefficients Coefficients;

@@ -3,8 +3,7 @@
 # lintian (any error or warning fails), builds it a second time in build-package-again/ and
 # requires the same bytes, then installs it on this machine with apt-get and checks that
 # the installed program is complete: the desktop entry and metainfo validate, the entry's
-# program, icon and folder with fon.bmp exist, the module «Ход решения» is in place, and
-# quadratic-cli solves the help example.
+# program, icon and folder with fon.bmp exist, and quadratic-cli solves the help example.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 EXTRA_PACKAGES="dpkg-dev desktop-file-utils appstream lintian" scripts/deps.sh
@@ -27,8 +26,7 @@ echo "== SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH
 build_package() {
     local dir=$1
     rm -rf "$dir"
-    # Configured for /usr, where the package installs: the module «Ход решения» then goes to
-    # the multiarch library folder, as Debian places a program's private libraries.
+    # Configured for /usr, where the package installs.
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DBUILD_TESTING=OFF -DQUADRATIC_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" >/dev/null
@@ -80,19 +78,12 @@ field() { sed -n "s/^$1=//p" "$entry"; }
 data=$(field Path)
 program=$(command -v "$(field Exec)")
 icon=/usr/share/icons/hicolor/32x32/apps/$(field Icon).png
-module=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/quadratic/quadratic-steps.so
-for file in "$program" /usr/bin/quadratic-cli "$module" \
+for file in "$program" /usr/bin/quadratic-cli \
     "$data/fon.bmp" "$icon" /usr/share/man/man1/quadratic.1.gz /usr/share/man/man1/quadratic-cli.1.gz \
     /usr/share/doc/quadratic/copyright /usr/share/doc/quadratic/changelog.gz; do
     [[ -f $file ]] || { echo "missing: $file" >&2; exit 1; }
     echo "present: $file"
 done
-
-# The exact arithmetic is loaded with «Ход решения», not when the window starts.
-if readelf --dynamic "$program" | grep libgmp >&2; then
-    echo "the installed $program links GMP" >&2
-    exit 1
-fi
 
 expected=$'Полное квадратное уравнение\nx1=8.14\nx2=0.86'
 actual=$(LC_ALL=C.UTF-8 quadratic-cli -p 2 'x^2-9x+7=0')

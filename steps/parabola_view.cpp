@@ -1,47 +1,18 @@
 #include "parabola_view.h"
 
+#include "decimal_writer.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace quadratic {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-    const QString minus = u"\u2212"_s;
-
-    // The digits of a decimal value, its sign and the power of ten of its first digit, written
-    // in full when that power lies from -4 to below `fixedUpTo`, in scientific notation otherwise.
-    QString DecimalText(
-        std::string digits, int lead, bool negative, int fixedUpTo, const QString& separator)
-    {
-        while (digits.size() > 1 && digits.back() == '0')
-            digits.pop_back();
-        if (digits == "0")
-            return u"0"_s;
-        const int count = static_cast<int>(digits.size());
-        QString text;
-        if (lead >= -4 && lead < fixedUpTo) {
-            if (lead < 0)
-                text = u"0"_s + separator + QString(-lead - 1, u'0')
-                    + QString::fromStdString(digits);
-            else if (count <= lead + 1)
-                text = QString::fromStdString(digits) + QString(lead + 1 - count, u'0');
-            else
-                text = QString::fromStdString(digits.substr(0, lead + 1)) + separator
-                    + QString::fromStdString(digits.substr(lead + 1));
-        } else {
-            text = QString(QChar::fromLatin1(digits[0]));
-            if (count > 1)
-                text += separator + QString::fromStdString(digits.substr(1));
-            text += u"E"_s + (lead < 0 ? minus : QString()) + QString::number(std::abs(lead));
-        }
-        return negative ? minus + text : text;
-    }
 
     // Coefficients from the exact values never hold inf or nan; should one come, it is read
     // as the saturated value it stands for.
@@ -68,25 +39,29 @@ namespace {
     // Where y reaches 12% of the range beyond the curve's highest and lowest point.
     constexpr long double yMargin = 0.12L;
 
+    // A tick step of 1, 2 or 5 times a power of ten, for about `count` ticks over a span of
+    // 2^log2Span.
+    std::pair<int, int> TickStep(long double log2Span, int count)
+    {
+        const long double log10Step
+            = (log2Span - std::log2(static_cast<long double>(count))) / log2Ten;
+        int power = static_cast<int>(std::floor(log10Step));
+        const long double fraction = std::exp2((log10Step - power) * log2Ten);
+        // The nearest of 1, 2, 5 and 10 on a logarithmic scale: √2, √10 and √50 lie between.
+        const int mantissa = fraction < 1.4142L ? 1
+            : fraction < 3.1623L                ? 2
+            : fraction < 7.0711L                ? 5
+                                                : 10;
+        return mantissa == 10 ? std::pair(1, power + 1) : std::pair(mantissa, power);
+    }
+
     std::vector<GraphTick> Ticks(long double low, long double high, long double log2Unit, int count,
         const QString& separator)
     {
         const long double span = high - low;
         if (!(span > 0) || count < 2)
             return {};
-        const long double log10Step
-            = (std::log2(span) + log2Unit - std::log2(static_cast<long double>(count))) / log2Ten;
-        int power = static_cast<int>(std::floor(log10Step));
-        const long double fraction = std::exp2((log10Step - power) * log2Ten);
-        // The nearest of 1, 2, 5 and 10 on a logarithmic scale: √2, √10 and √50 lie between.
-        int mantissa = fraction < 1.4142L ? 1
-            : fraction < 3.1623L          ? 2
-            : fraction < 7.0711L          ? 5
-                                          : 10;
-        if (mantissa == 10) {
-            mantissa = 1;
-            ++power;
-        }
+        const auto [mantissa, power] = TickStep(std::log2(span) + log2Unit, count);
         const long double step = mantissa * std::exp2(power * log2Ten - log2Unit);
         const long double first = std::ceil(low / step);
         const long double last = std::floor(high / step);
@@ -109,127 +84,127 @@ QString TickLabel(long long mantissa, int exponent, const QString& separator)
     const unsigned long long magnitude = mantissa < 0
         ? 0ULL - static_cast<unsigned long long>(mantissa)
         : static_cast<unsigned long long>(mantissa);
-    const std::string digits = std::to_string(magnitude);
-    const int lead = static_cast<int>(digits.size()) - 1 + exponent;
-    return DecimalText(digits, lead, mantissa < 0, 7, separator);
-}
-
-QString GraphNumber(long double value, int digits, const QString& separator)
-{
-    if (value == 0 || std::isnan(value))
-        return u"0"_s;
-    // "%.*Le" writes d.ddd...e±N: the digits rounded to `digits` and the power of the first.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, Finite(value));
-    const std::string text = buffer;
-    const std::size_t exponentAt = text.find('e');
-    std::string mantissa;
-    for (std::size_t i = 0; i < exponentAt; ++i) {
-        if (text[i] >= '0' && text[i] <= '9')
-            mantissa += text[i];
+    Decimal value { mantissa < 0, magnitude == 0 ? std::string() : std::to_string(magnitude),
+        exponent };
+    while (!value.digits.empty() && value.digits.back() == '0') {
+        value.digits.pop_back();
+        ++value.exponent;
     }
-    const int lead = std::stoi(text.substr(exponentAt + 1));
-    return DecimalText(mantissa, lead, value < 0, digits, separator);
+    return QString::fromStdString(WriteExact(value, separator.toStdString()));
 }
 
 ParabolaView::ParabolaView(
     const Parabola& parabola, const QString& separator, int xTicks, int yTicks)
     : m_separator(separator)
 {
+    // The roots ascending, each with the label the steps wrote for it.
+    std::vector<std::pair<long double, QString>> labelled;
+    for (std::size_t i = 0; i < parabola.roots.size(); ++i) {
+        labelled.emplace_back(Finite(parabola.roots[i]),
+            i < parabola.rootLabels.size() ? QString::fromStdString(parabola.rootLabels[i])
+                                           : QString());
+    }
+    std::sort(labelled.begin(), labelled.end(),
+        [](const auto& left, const auto& right) { return left.first < right.first; });
+    std::vector<long double> roots;
+    std::vector<QString> rootLabels;
+    for (const auto& [root, label] : labelled) {
+        roots.push_back(root);
+        rootLabels.push_back(label);
+    }
+
+    const World world = WorldOf(parabola, roots);
+    m_shape = world.shape;
+    fitXRange(world);
+    fitYRange(world);
+    placeAxes();
+    placeMarks(parabola, rootLabels);
+    retick(xTicks, yTicks);
+}
+
+ParabolaView::World ParabolaView::WorldOf(
+    const Parabola& parabola, const std::vector<long double>& roots)
+{
     const long double a = Finite(parabola.a);
     const long double b = Finite(parabola.b);
     const long double c = Finite(parabola.c);
-    std::vector<long double> roots;
-    for (const long double root : parabola.roots)
-        roots.push_back(Finite(root));
-    std::sort(roots.begin(), roots.end());
-
-    // The curve in world units, y = factor·g(x) + offset, and the range it needs: its centre
-    // and the logarithm of its half-width, so that a range wider than the long double reaches
-    // is still described.
-    long double first = 0, second = 0, factor = 0, offset = 0, centre = 0, log2HalfWidth = 0;
-    int factorPower = 0;
-    std::optional<long double> vertexX, vertexY;
+    World world;
     if (a != 0) {
-        factor = a;
-        factorPower = 2;
+        world.factor = a;
+        world.factorPower = 2;
         // Halved first: the difference and the sum of two long doubles may overflow. Two roots
         // that far down the subnormal range are one root as far as the picture goes.
         const long double half = roots.empty() ? 0 : roots.back() / 2 - roots.front() / 2;
         if (half > 0) {
-            m_shape = Shape::TwoRoots;
-            first = roots.front();
-            second = roots.back();
-            centre = first / 2 + second / 2;
-            log2HalfWidth = std::log2(half) + std::log2(rootsMargin);
-            vertexY = -a * half * half;
+            world.shape = Shape::TwoRoots;
+            world.first = roots.front();
+            world.second = roots.back();
+            world.centre = world.first / 2 + world.second / 2;
+            world.log2HalfWidth = std::log2(half) + std::log2(rootsMargin);
         } else if (!roots.empty()) {
-            m_shape = Shape::DoubleRoot;
-            first = roots.front();
-            centre = first;
-            log2HalfWidth = log2Margin + (first != 0 ? Log2Abs(first) : 0);
-            vertexY = 0;
+            world.shape = Shape::DoubleRoot;
+            world.first = world.centre = roots.front();
+            world.log2HalfWidth = log2Margin + (world.first != 0 ? Log2Abs(world.first) : 0);
         } else {
-            m_shape = Shape::NoRoots;
-            first = Finite(parabola.vertexX.value_or(-(b / 2) / a));
-            offset = Finite(parabola.vertexY.value_or(c - (b / 2) * (b / 2) / a));
-            centre = first;
+            world.shape = Shape::NoRoots;
+            world.first = world.centre = Finite(parabola.vertexX.value_or(-(b / 2) / a));
+            world.offset = Finite(parabola.vertexY.value_or(c - (b / 2) * (b / 2) / a));
             // Where the curve is twice as far from the axis as the vertex, and a margin.
-            log2HalfWidth = log2Margin + (offset != 0 ? (Log2Abs(offset) - Log2Abs(a)) / 2 : 0);
-            vertexY = offset;
+            world.log2HalfWidth
+                = log2Margin + (world.offset != 0 ? (Log2Abs(world.offset) - Log2Abs(a)) / 2 : 0);
         }
-        vertexX = centre;
     } else if (b != 0) {
-        m_shape = Shape::Line;
-        first = roots.empty() ? Finite(-c / b) : roots.front();
-        factor = b;
-        factorPower = 1;
-        centre = first;
-        log2HalfWidth = log2Margin + (first != 0 ? Log2Abs(first) : 0);
+        world.shape = Shape::Line;
+        world.first = world.centre = roots.empty() ? Finite(-c / b) : roots.front();
+        world.factor = b;
+        world.factorPower = 1;
+        world.log2HalfWidth = log2Margin + (world.first != 0 ? Log2Abs(world.first) : 0);
     } else {
-        m_shape = Shape::Constant;
-        offset = c;
+        world.offset = c;
     }
-    if (a != 0) {
-        vertexX = Finite(parabola.vertexX.value_or(*vertexX));
-        vertexY = Finite(parabola.vertexY.value_or(Finite(*vertexY)));
-    }
+    return world;
+}
 
+void ParabolaView::fitXRange(const World& world)
+{
     // x in units of 2^m_xScale: the range then lies within -2..2.
-    m_xScale = static_cast<int>(std::floor(log2HalfWidth)) + 1;
-    if (centre != 0)
-        m_xScale = std::max(m_xScale, std::ilogb(centre) + 1);
-    const long double scaledCentre = std::ldexp(centre, -m_xScale);
-    const long double halfWidth = std::max(std::exp2(log2HalfWidth - m_xScale),
+    m_xScale = static_cast<int>(std::floor(world.log2HalfWidth)) + 1;
+    if (world.centre != 0)
+        m_xScale = std::max(m_xScale, std::ilogb(world.centre) + 1);
+    const long double scaledCentre = std::ldexp(world.centre, -m_xScale);
+    const long double halfWidth = std::max(std::exp2(world.log2HalfWidth - m_xScale),
         std::ldexp(std::max(std::fabs(scaledCentre), 0.5L), narrowestRange));
     m_left = scaledCentre - halfWidth;
     m_right = scaledCentre + halfWidth;
-    m_first = std::ldexp(first, -m_xScale);
-    m_second = std::ldexp(second, -m_xScale);
+    m_first = std::ldexp(world.first, -m_xScale);
+    m_second = std::ldexp(world.second, -m_xScale);
+}
 
+void ParabolaView::fitYRange(const World& world)
+{
     // y in units of 2^m_yScale, chosen so that the curve's largest value over the range is
     // about 1: the factor is rescaled through its logarithm, since factor·2^(2·m_xScale) may
     // lie far beyond the long double.
-    m_factor = factor == 0 ? 0 : Sign(factor);
-    m_offset = offset == 0 ? 0 : Sign(offset);
-    const long double vertexAt = m_shape == Shape::TwoRoots ? m_first / 2 + m_second / 2 : m_first;
+    m_factor = world.factor == 0 ? 0 : Sign(world.factor);
+    m_offset = world.offset == 0 ? 0 : Sign(world.offset);
     long double largest = 0;
-    for (const long double x : { m_left, m_right, vertexAt })
+    for (const long double x : { m_left, m_right, vertexAt() })
         largest = std::max(largest, std::fabs(curve(x) - m_offset));
     std::optional<long double> log2Largest;
-    const long double log2Factor = factor == 0 ? 0 : Log2Abs(factor) + factorPower * m_xScale;
-    if (factor != 0 && largest > 0)
+    const long double log2Factor
+        = world.factor == 0 ? 0 : Log2Abs(world.factor) + world.factorPower * m_xScale;
+    if (world.factor != 0 && largest > 0)
         log2Largest = log2Factor + std::log2(largest);
-    if (offset != 0)
-        log2Largest = std::max(log2Largest.value_or(Log2Abs(offset)), Log2Abs(offset));
+    if (world.offset != 0)
+        log2Largest = std::max(log2Largest.value_or(Log2Abs(world.offset)), Log2Abs(world.offset));
     m_yScale = log2Largest.value_or(0);
-    if (factor != 0)
-        m_factor = Sign(factor) * std::exp2(log2Factor - m_yScale);
-    if (offset != 0)
-        m_offset = Sign(offset) * std::exp2(Log2Abs(offset) - m_yScale);
+    if (world.factor != 0)
+        m_factor = Sign(world.factor) * std::exp2(log2Factor - m_yScale);
+    if (world.offset != 0)
+        m_offset = Sign(world.offset) * std::exp2(Log2Abs(world.offset) - m_yScale);
 
     long double low = 0, high = 0;
-    for (const long double x : { m_left, m_right, vertexAt }) {
+    for (const long double x : { m_left, m_right, vertexAt() }) {
         low = std::min(low, curve(x));
         high = std::max(high, curve(x));
     }
@@ -240,7 +215,10 @@ ParabolaView::ParabolaView(
     const long double pad = (high - low) * yMargin;
     m_bottom = low - pad;
     m_top = high + pad;
+}
 
+void ParabolaView::placeAxes()
+{
     // The x87 keeps every figure here finite; an emulation of it that computes long doubles as
     // doubles (as a memory checker does) may not, and then draws the axis in the middle, no
     // marks and no curve, instead of handing a painter not-a-number coordinates.
@@ -248,47 +226,32 @@ ParabolaView::ParabolaView(
     m_xAxis = std::isfinite(xAxis) ? xAxis : 0.5;
     if (m_left <= 0 && m_right >= 0)
         m_yAxis = static_cast<double>(-m_left / (m_right - m_left));
+}
 
-    // The marks' labels are written to the place of a ten-thousandth of the plot's width or
-    // height: short where the values are (8,14 and 0,86 for x^2-9x+7=0), whole where a vertex
-    // is one (6,125 for -2x^2+3x+5=0, not 6,12), apart where the points are (1000000 and
-    // 1000001), and with one digit at least, as is 1E-300 beside 1E600.
-    const auto lastDigit = [&](long double low, long double high, long double log2Unit) {
-        return std::floor((std::log2(high - low) + log2Unit) / log2Ten) - 4;
-    };
-    const long double xLastDigit = lastDigit(m_left, m_right, m_xScale);
-    const long double yLastDigit = lastDigit(m_bottom, m_top, m_yScale);
-    const auto label = [&](long double value, long double last) {
-        const long double first = value == 0 ? 0 : std::floor(std::log10(std::fabs(value)));
-        const int digits = static_cast<int>(std::clamp(first - last + 1, 1.0L, 18.0L));
-        return GraphNumber(value, digits, separator);
-    };
-    const auto across
-        = [this](long double x) { return static_cast<double>((x - m_left) / (m_right - m_left)); };
-    const auto addRoot = [&](long double scaled, long double value) {
+void ParabolaView::placeMarks(const Parabola& parabola, const std::vector<QString>& rootLabels)
+{
+    const auto addRoot = [&](long double scaled, const QString& label) {
         const double x = across(scaled);
         if (std::isfinite(x))
-            m_roots.push_back({ x, m_xAxis, label(value, xLastDigit) });
+            m_roots.push_back({ x, m_xAxis, label });
     };
     switch (m_shape) {
     case Shape::TwoRoots:
-        addRoot(m_first, first);
-        addRoot(m_second, second);
+        addRoot(m_first, rootLabels.front());
+        addRoot(m_second, rootLabels.back());
         break;
     case Shape::DoubleRoot:
     case Shape::Line:
-        addRoot(m_first, first);
+        addRoot(m_first, rootLabels.empty() ? QString() : rootLabels.front());
         break;
     case Shape::NoRoots:
     case Shape::Constant:
         break;
     }
-    const double height = static_cast<double>((curve(vertexAt) - m_bottom) / (m_top - m_bottom));
-    if (vertexX && std::isfinite(across(vertexAt)) && std::isfinite(height)) {
-        m_vertex = GraphMark { across(vertexAt), height,
-            u"("_s + label(*vertexX, xLastDigit) + u"; "_s + label(*vertexY, yLastDigit) + u")"_s };
-    }
-    retick(xTicks, yTicks);
+    const double x = across(vertexAt());
+    const double height = static_cast<double>((curve(vertexAt()) - m_bottom) / (m_top - m_bottom));
+    if (Finite(parabola.a) != 0 && std::isfinite(x) && std::isfinite(height))
+        m_vertex = GraphMark { x, height, QString::fromStdString(parabola.vertexLabel) };
 }
 
 long double ParabolaView::curve(long double x) const
@@ -305,6 +268,16 @@ long double ParabolaView::curve(long double x) const
         break;
     }
     return m_offset;
+}
+
+long double ParabolaView::vertexAt() const
+{
+    return m_shape == Shape::TwoRoots ? m_first / 2 + m_second / 2 : m_first;
+}
+
+double ParabolaView::across(long double x) const
+{
+    return static_cast<double>((x - m_left) / (m_right - m_left));
 }
 
 double ParabolaView::curveAt(double x) const

@@ -12,22 +12,12 @@
 
 namespace quadratic {
 
-// A tick value m·10^p as the graph's axes label it: in full from 1E-4 to below 1E7, otherwise
-// in the scientific notation of the program's results; the minus sign is U+2212.
+// A tick value m·10^p as the axes label it, exactly, in the notebook's way of writing numbers.
 // Examples:
 //   TickLabel(25, -1, ",")   -> "2,5"          TickLabel(-5, 0, ",")   -> "−5"
-//   TickLabel(20, 5, ",")    -> "2000000"      TickLabel(1, 7, ",")    -> "1E7"
-//   TickLabel(15, -6, "?")   -> "1?5E−5"       TickLabel(1, -4, ",")   -> "0,0001"
-//   TickLabel(123, 300, ",") -> "1,23E302"     TickLabel(0, 12, ",")   -> "0"
+//   TickLabel(20, 5, ",")    -> "2000000"      TickLabel(15, -6, "?")  -> "0?000015"
+//   TickLabel(123, 300, ",") -> "1,23·10³⁰²"   TickLabel(0, 12, ",")   -> "0"
 QString TickLabel(long long mantissa, int exponent, const QString& separator);
-
-// A value as the graph and its description write it: rounded to `digits` significant digits,
-// without trailing zeros, scientific below 1E-4 and from 10^digits on.
-// Examples:
-//   GraphNumber(8.140055L, 3, ",") -> "8,14"      GraphNumber(-6.25L, 3, ",") -> "−6,25"
-//   GraphNumber(1E6L, 3, ",")      -> "1E6"       GraphNumber(-0.0L, 3, ",")  -> "0"
-//   GraphNumber(1.5E-300L, 6, "?") -> "1?5E−300"  GraphNumber(1.18E4932L, 3, ",") -> "1,18E4932"
-QString GraphNumber(long double value, int digits, const QString& separator);
 
 struct GraphTick {
     double position; // 0 at the left (bottom) end of the axis, 1 at the right (top) end
@@ -42,6 +32,7 @@ struct GraphMark {
 class ParabolaView {
 public:
     // The view of `parabola`, with about `xTicks` and `yTicks` ticks along the axes (at least 2).
+    // The marks carry the labels the steps gave the roots and the vertex.
     ParabolaView(const Parabola& parabola, const QString& separator, int xTicks, int yTicks);
 
     // The height of the curve at `x` (0..1 from the left), kept within -2..3 so that a painter
@@ -56,16 +47,37 @@ public:
     const std::vector<GraphTick>& yTicks() const { return m_yTickList; }
     const std::vector<GraphMark>& roots() const { return m_roots; }
     const std::optional<GraphMark>& vertex() const { return m_vertex; }
+    // Whether the curve bends upwards: its vertex is its lowest point.
+    bool opensUpwards() const { return m_factor >= 0; }
 
     // Ticks for another count, keeping the range: a painter that finds the labels too wide
     // asks again for fewer.
     void retick(int xTicks, int yTicks);
 
 private:
+    enum class Shape { TwoRoots, DoubleRoot, NoRoots, Line, Constant };
+
+    // The curve in world units, y = factor·g(x) + offset with g a monic product over x of
+    // degree factorPower, and the range it needs: its centre and the logarithm of its
+    // half-width, so that a range wider than the long double reaches is still described.
+    struct World {
+        Shape shape = Shape::Constant;
+        long double first = 0, second = 0, factor = 0, offset = 0;
+        int factorPower = 0;
+        long double centre = 0, log2HalfWidth = 0;
+    };
+    static World WorldOf(const Parabola& parabola, const std::vector<long double>& roots);
+
+    void fitXRange(const World& world);
+    void fitYRange(const World& world);
+    void placeAxes();
+    void placeMarks(const Parabola& parabola, const std::vector<QString>& rootLabels);
+
     // The curve is y = m_factor·g(x) + m_offset in units of 2^m_yScale, with g a monic product
     // over x in units of 2^m_xScale, all of them near 1, so nothing overflows.
-    enum class Shape { TwoRoots, DoubleRoot, NoRoots, Line, Constant };
     long double curve(long double x) const;
+    long double vertexAt() const;
+    double across(long double x) const;
 
     QString m_separator;
     Shape m_shape = Shape::Constant;

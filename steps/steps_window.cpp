@@ -1,14 +1,22 @@
 #include "steps_window.h"
 
 #include "appearance.h"
+#include "application.h"
 #include "parabola_graph.h"
+#include "steps_text.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
-#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
 
 namespace quadratic {
 
@@ -18,7 +26,13 @@ namespace {
 
     constexpr int gap = 8;
 
-}
+    QPageLayout A4WithMargins()
+    {
+        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    }
+
+} // namespace
 
 TStepsWindow::TStepsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -28,48 +42,68 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     setAccessibleName(u"Ход решения"_s);
     setFont(ControlFont(12));
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new TStepsText(this);
     m_text->setObjectName(u"StepsText"_s);
     m_text->setAccessibleName(u"Шаги решения"_s);
     m_text->setFont(ControlFont(16));
-    // Read-only text keeps selection and copying, with the mouse and the keyboard.
-    m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     m_graph = new TParabolaGraph(this);
     m_graph->setObjectName(u"StepsGraph"_s);
 
+    m_print = createButton(u"Печать…"_s, u"printButton"_s, &TStepsWindow::printClick);
+    m_savePdf
+        = createButton(u"Сохранить в PDF…"_s, u"savePdfButton"_s, &TStepsWindow::savePdfClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_savePdf);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text, 2);
-    layout->addWidget(m_graph, 3);
-    resize(520, 600);
+    // As much room for the lines as for the graph: a full solution runs to twenty lines.
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_graph, 1);
+    layout->addLayout(buttons);
+    resize(540, 700);
     showHint();
 }
 
-QWidget* TStepsWindow::widget() { return this; }
+TStepsWindow::~TStepsWindow() = default;
+
+QPushButton* TStepsWindow::createButton(
+    const QString& text, const QString& name, void (TStepsWindow::*click)())
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, Dispatched(this, click));
+    return button;
+}
 
 void TStepsWindow::showSolution(const std::string& text, const Coefficients& stored, int precision,
     const std::string& separator)
 {
-    showSteps(SolveSteps(text, stored, precision, separator), QString::fromStdString(separator));
+    showSteps(QString::fromLatin1(text), SolveSteps(text, stored, precision, separator),
+        QString::fromStdString(separator));
 }
 
-void TStepsWindow::showSteps(const SolutionSteps& steps, const QString& separator)
+void TStepsWindow::showSteps(
+    const QString& equation, const SolutionSteps& steps, const QString& separator)
 {
-    QStringList lines;
-    for (const std::string& line : steps.lines)
-        lines << QString::fromStdString(line);
-    m_text->setPlainText(lines.join(u'\n'));
-    m_graph->setParabola(steps.parabola, separator);
+    m_document = DocumentOf(equation, steps, separator);
+    m_text->setLines(m_document->lines);
+    m_graph->setParabola(steps.parabola, m_document->caption, separator);
     m_graph->show();
+    m_print->setEnabled(true);
+    m_savePdf->setEnabled(true);
 }
 
 void TStepsWindow::showHint()
 {
-    m_text->setPlainText(u"Нажмите «Решить», чтобы увидеть ход решения."_s);
-    m_graph->setParabola(std::nullopt, {});
+    m_document.reset();
+    m_text->setLines({ u"Нажмите «Решить», чтобы увидеть ход решения."_s });
+    m_graph->setParabola(std::nullopt, {}, {});
     m_graph->hide();
+    m_print->setEnabled(false);
+    m_savePdf->setEnabled(false);
 }
 
 void TStepsWindow::placeBeside(const QWidget& window)
@@ -78,16 +112,41 @@ void TStepsWindow::placeBeside(const QWidget& window)
     const QRect screen = window.screen()->availableGeometry();
     // The main window's frame tells how much the desktop adds around a window.
     const QSize decoration = frame.size() - window.size();
-    resize(this->size().boundedTo(screen.size() - decoration));
-    const QSize size = this->size() + decoration;
-    int left = frame.right() + 1 + gap;
-    if (left + size.width() > screen.right() + 1)
-        left = frame.left() - gap - size.width();
-    left = std::clamp(
-        left, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
-    const int top = std::clamp(
-        frame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
-    move(left, top);
+    const QSize wanted = size() + decoration;
+    // The room on each side of the main window, in the order they are tried.
+    const QRect right(QPoint(frame.right() + 1 + gap, screen.top()), screen.bottomRight());
+    const QRect left(screen.topLeft(), QPoint(frame.left() - 1 - gap, screen.bottom()));
+    const QRect below(QPoint(screen.left(), frame.bottom() + 1 + gap), screen.bottomRight());
+    const auto fits = [&](const QRect& room) {
+        return room.width() >= wanted.width() && room.height() >= wanted.height();
+    };
+    QRect room = right;
+    if (!fits(right)) {
+        // Where none has room enough, the largest: the window shrinks to it.
+        const auto area = [](const QRect& rect) {
+            return rect.isValid() ? qint64(rect.width()) * rect.height() : 0;
+        };
+        room = fits(left) ? left
+            : fits(below) ? below
+                          : std::max({ right, left, below },
+                              [&](const QRect& a, const QRect& b) { return area(a) < area(b); });
+    }
+    if (!room.isValid())
+        room = screen;
+    resize(size().boundedTo(room.size() - decoration).expandedTo(minimumSizeHint()));
+    const QSize outer = size() + decoration;
+    // Level with the main window's top, or under its left edge, as far as the room allows.
+    const QPoint start = room == below ? QPoint(frame.left(), room.top())
+        : room == left                 ? QPoint(room.right() + 1 - outer.width(), frame.top())
+                                       : QPoint(room.left(), frame.top());
+    const auto clamp
+        = [](int value, int low, int high) { return std::clamp(value, low, std::max(low, high)); };
+    const QPoint inRoom(clamp(start.x(), room.left(), room.right() + 1 - outer.width()),
+        clamp(start.y(), room.top(), room.bottom() + 1 - outer.height()));
+    // Larger than every room even at its smallest, it stays on the screen, over a part of the
+    // main window.
+    move(clamp(inRoom.x(), screen.left(), screen.right() + 1 - outer.width()),
+        clamp(inRoom.y(), screen.top(), screen.bottom() + 1 - outer.height()));
 }
 
 void TStepsWindow::keyPressEvent(QKeyEvent* event)
@@ -97,6 +156,54 @@ void TStepsWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TStepsWindow::printClick()
+{
+    if (!m_document)
+        return;
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageLayout(A4WithMargins());
+    }
+    m_printer->setDocName(m_document->title);
+    // Not modal for the whole program, so that nothing waits in a nested event loop.
+    auto* dialog = new QPrintDialog(m_printer.get(), this);
+    dialog->setObjectName(u"printDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, Dispatched(this, &TStepsWindow::print));
+    dialog->open();
+}
+
+void TStepsWindow::print()
+{
+    if (m_document && !PaintDocument(*m_printer, *m_document))
+        throw std::runtime_error("Не удалось напечатать ход решения");
+}
+
+void TStepsWindow::savePdfClick()
+{
+    if (!m_document)
+        return;
+    auto* dialog = new QFileDialog(this, u"Сохранить ход решения в PDF"_s,
+        QDir::home().filePath(u"Ход решения.pdf"_s), u"PDF (*.pdf)"_s);
+    dialog->setObjectName(u"savePdfDialog"_s);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(u"pdf"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, Dispatched(this, &TStepsWindow::savePdfTo));
+    dialog->open();
+}
+
+void TStepsWindow::savePdfTo(const QString& path)
+{
+    if (!m_document)
+        return;
+    if (const std::optional<QString> failure = WriteStepsPdf(path, *m_document)) {
+        QString message = *failure;
+        message[0] = message[0].toUpper();
+        throw std::runtime_error(message.toStdString());
+    }
 }
 
 } // namespace quadratic

@@ -14,7 +14,7 @@
 namespace quadratic::test {
 
 // Right-clicks `position` in `window` and clicks the item of the menu that opens whose text
-// starts with `itemText` ("&Paste").
+// starts with `itemText` ("В&ставить").
 inline void ChooseFromContextMenu(QWindow* window, QPoint position, const QString& itemText)
 {
     bool chosen = false;

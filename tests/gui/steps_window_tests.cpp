@@ -1,16 +1,27 @@
 #include "application.h"
 #include "parabola_graph.h"
+#include "parabola_painter.h"
 #include "parabola_view.h"
 #include "solution_steps.h"
+#include "step_line_breaks.h"
+#include "steps_text.h"
 #include "steps_window.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -19,15 +30,17 @@
 Q_DECLARE_METATYPE(quadratic::Parabola)
 
 using namespace Qt::StringLiterals;
+using quadratic::AsWritten;
 using quadratic::GraphDescription;
-using quadratic::GraphNumber;
 using quadratic::Parabola;
 using quadratic::ParabolaView;
 using quadratic::SolutionSteps;
 using quadratic::TApplication;
 using quadratic::TickLabel;
 using quadratic::TParabolaGraph;
+using quadratic::TStepsText;
 using quadratic::TStepsWindow;
+using quadratic::WithFormulasWhole;
 
 namespace {
 
@@ -38,7 +51,7 @@ constexpr long double smallest = std::numeric_limits<long double>::denorm_min();
 // the vertex.
 Parabola ParabolaOf(long double a, long double b, long double c)
 {
-    Parabola parabola { a, b, c, {}, std::nullopt, std::nullopt };
+    Parabola parabola { a, b, c, {}, std::nullopt, std::nullopt, {}, {} };
     if (a == 0) {
         if (b != 0)
             parabola.roots = { -c / b };
@@ -63,7 +76,7 @@ QImage Render(const Parabola& parabola, QSize size, qreal ratio)
 {
     TParabolaGraph graph;
     graph.resize(size);
-    graph.setParabola(parabola, u","_s);
+    graph.setParabola(parabola, u"y = x²"_s, u","_s);
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
@@ -120,7 +133,7 @@ int AxisRow(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         int count = 0;
         for (int x = 0; x < image.width(); ++x)
-            count += Near(image.pixel(x, y), TParabolaGraph::axisColor, 30);
+            count += Near(image.pixel(x, y), quadratic::graphAxisColor, 30);
         if (count > bestCount) {
             best = y;
             bestCount = count;
@@ -134,7 +147,7 @@ std::vector<QPoint> CurvePixels(const QImage& image)
     std::vector<QPoint> pixels;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (Near(image.pixel(x, y), TParabolaGraph::curveColor))
+            if (Near(image.pixel(x, y), quadratic::graphCurveColor))
                 pixels.emplace_back(x, y);
         }
     }
@@ -147,18 +160,32 @@ bool CurveWithin(const std::vector<QPoint>& curve, QPointF centre, qreal radius)
         [&](QPoint p) { return std::hypot(p.x() - centre.x(), p.y() - centre.y()) <= radius; });
 }
 
+// The steps of x² − 9x + 7 = 0 as a hand-made value: two of its lines, its graph and labels.
+SolutionSteps X2Minus9XPlus7()
+{
+    SolutionSteps steps;
+    steps.lines = { "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53", "D > 0: два корня" };
+    steps.parabola = ParabolaOf(1, -9, 7);
+    steps.parabola.rootLabels = { "0,86", "8,14" };
+    steps.parabola.vertexLabel = "(4,5; −13,25)";
+    steps.caption = "y = x² − 9x + 7";
+    return steps;
+}
+
 } // namespace
 
 class StepsWindowTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void textFunctionsKeepTheirExamples();
+    void keepsTheHeaderExamplesTrue();
 
     void curvePassesThroughItsMarks_data();
     void curvePassesThroughItsMarks();
     void withoutRealRootsCurveStaysOnOneSide_data();
     void withoutRealRootsCurveStaysOnOneSide();
+    void tickLabelsStayClearOfTheMarks_data();
+    void tickLabelsStayClearOfTheMarks();
     void extremeValuesGiveAFiniteView_data();
     void extremeValuesGiveAFiniteView();
 
@@ -167,38 +194,41 @@ private slots:
     void textCanBeSelectedAndCopied();
     void escapeCloses();
     void graphFollowsTheWindowSize();
-    void opensBesideItsWindow();
+    void opensWhereItCoversNoControl();
+    void wrapsOnlyBetweenTheParts();
+    void showsNoCaret();
+    void savesAPdfAndPrintsThroughTheirDialogs();
 };
 
-void StepsWindowTests::textFunctionsKeepTheirExamples()
+void StepsWindowTests::keepsTheHeaderExamplesTrue()
 {
     QCOMPARE(TickLabel(25, -1, u","_s), u"2,5"_s);
     QCOMPARE(TickLabel(-5, 0, u","_s), u"−5"_s);
     QCOMPARE(TickLabel(20, 5, u","_s), u"2000000"_s);
-    QCOMPARE(TickLabel(1, 7, u","_s), u"1E7"_s);
-    QCOMPARE(TickLabel(15, -6, u"?"_s), u"1?5E−5"_s);
-    QCOMPARE(TickLabel(1, -4, u","_s), u"0,0001"_s);
-    QCOMPARE(TickLabel(123, 300, u","_s), u"1,23E302"_s);
+    QCOMPARE(TickLabel(15, -6, u"?"_s), u"0?000015"_s);
+    QCOMPARE(TickLabel(123, 300, u","_s), u"1,23·10³⁰²"_s);
     QCOMPARE(TickLabel(0, 12, u","_s), u"0"_s);
 
-    QCOMPARE(GraphNumber(8.140055L, 3, u","_s), u"8,14"_s);
-    QCOMPARE(GraphNumber(-6.25L, 3, u","_s), u"−6,25"_s);
-    QCOMPARE(GraphNumber(1E6L, 3, u","_s), u"1E6"_s);
-    QCOMPARE(GraphNumber(-0.0L, 3, u","_s), u"0"_s);
-    QCOMPARE(GraphNumber(1.5E-300L, 6, u"?"_s), u"1?5E−300"_s);
-    QCOMPARE(GraphNumber(1.18E4932L, 3, u","_s), u"1,18E4932"_s);
-    // Both sides of the limits of the fixed notation.
-    QCOMPARE(GraphNumber(0.0001L, 3, u","_s), u"0,0001"_s);
-    QCOMPARE(GraphNumber(0.00001L, 3, u","_s), u"1E−5"_s);
-    QCOMPARE(GraphNumber(999.4L, 3, u","_s), u"999"_s);
-    QCOMPARE(GraphNumber(999.6L, 3, u","_s), u"1E3"_s);
-
-    QCOMPARE(GraphDescription({ 1, -9, 7, { 0.8599447L, 8.1400553L }, 4.5L, -13.25L }, u","_s),
-        u"Парабола с вершиной (4,5; −13,25), корни 0,859945 и 8,14006"_s);
-    QCOMPARE(GraphDescription({ 1, 0, 1, {}, 0.0L, 1.0L }, u","_s),
+    QCOMPARE(GraphDescription({ 1, -9, 7, { 0.86L, 8.14L }, 4.5L, -13.25L, { "0,86", "8,14" },
+                 "(4,5; −13,25)" }),
+        u"Парабола с вершиной (4,5; −13,25), корни 0,86 и 8,14"_s);
+    QCOMPARE(GraphDescription({ 1, 0, 1, {}, 0.0L, 1.0L, {}, "(0; 1)" }),
         u"Парабола с вершиной (0; 1), действительных корней нет"_s);
-    QCOMPARE(GraphDescription({ 0, 2, 3, { -1.5L }, std::nullopt, std::nullopt }, u"."_s),
-        u"Прямая, корень −1.5"_s);
+    QCOMPARE(
+        GraphDescription({ 0, 2, 3, { -1.5L }, {}, {}, { "−1.5" }, "" }), u"Прямая, корень −1.5"_s);
+
+    // The header writes the word joiner as "⁀", the no-break space as "_" and the zero-width
+    // space as "|".
+    const auto marked = [](QString shown) {
+        return shown.replace(QChar(0x2060), u'⁀')
+            .replace(QChar::Nbsp, u'_')
+            .replace(QChar(0x200B), u'|');
+    };
+    QCOMPARE(marked(WithFormulasWhole(u"x = 0 или x + 2 = 0"_s)), u"x_=_0| или| x_+_2_=_0"_s);
+    QCOMPARE(marked(WithFormulasWhole(u"k = b/2 = −2, D₁ = 72"_s)), u"k_=_b/⁀2_=_−2,| D₁_=_72"_s);
+    QCOMPARE(marked(WithFormulasWhole(u"D = 81 − 28 = 53"_s, [](QStringView) { return false; })),
+        u"D| =_81_−_28| =_53"_s);
+    QCOMPARE(AsWritten(WithFormulasWhole(u"k = b/2 = −2, D₁ = 72"_s)), u"k = b/2 = −2, D₁ = 72"_s);
 }
 
 void StepsWindowTests::curvePassesThroughItsMarks_data()
@@ -218,7 +248,8 @@ void StepsWindowTests::curvePassesThroughItsMarks_data()
         { "roots 1000000 and 1000001, far from zero", ParabolaOf(1, -2000001, 1000001000000), 2 },
         { "1E-300x^2-1E-300=0", ParabolaOf(1E-300L, 0, -1E-300L), 2 },
         // y = 1E-4000·x² − 1E4000 reaches 1E12000 at the edges, far beyond the long double.
-        { "roots ±1E4000", { 1E-4000L, 0, -1E4000L, { -1E4000L, 1E4000L }, 0.0L, -1E4000L }, 2 },
+        { "roots ±1E4000", { 1E-4000L, 0, -1E4000L, { -1E4000L, 1E4000L }, 0.0L, -1E4000L, {}, {} },
+            2 },
         { "0x^2+2x+3=0, a line", ParabolaOf(0, 2, 3), 1 },
     };
     for (const auto& row : cases) {
@@ -237,13 +268,13 @@ void StepsWindowTests::curvePassesThroughItsMarks()
     const int axis = AxisRow(image);
     const qreal within = 1.5 * ratio;
 
-    const std::vector<QPointF> rootMarks = Patches(image, TParabolaGraph::rootColor);
+    const std::vector<QPointF> rootMarks = Patches(image, quadratic::graphRootColor);
     QCOMPARE(static_cast<int>(rootMarks.size()), roots);
     for (const QPointF& mark : rootMarks) {
         QVERIFY2(std::abs(mark.y() - axis) <= within, "a root mark off the x axis");
         QVERIFY2(CurveWithin(curve, mark, within), "the curve misses a root mark");
     }
-    const std::vector<QPointF> vertexMarks = Patches(image, TParabolaGraph::vertexColor);
+    const std::vector<QPointF> vertexMarks = Patches(image, quadratic::graphVertexColor);
     QCOMPARE(vertexMarks.size(), std::size_t(parabola.a != 0 ? 1 : 0));
     for (const QPointF& mark : vertexMarks)
         QVERIFY2(CurveWithin(curve, mark, within), "the curve misses the vertex mark");
@@ -253,7 +284,7 @@ void StepsWindowTests::curvePassesThroughItsMarks()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            edges += qBlue(pixel) > qRed(pixel) + 30 && !Near(pixel, TParabolaGraph::curveColor);
+            edges += qBlue(pixel) > qRed(pixel) + 30 && !Near(pixel, quadratic::graphCurveColor);
         }
     }
     QVERIFY(edges > 0);
@@ -275,16 +306,51 @@ void StepsWindowTests::withoutRealRootsCurveStaysOnOneSide()
     const std::vector<QPoint> curve = CurvePixels(image);
     const int axis = AxisRow(image);
     QVERIFY(!curve.empty());
-    QVERIFY(Patches(image, TParabolaGraph::rootColor).empty());
+    QVERIFY(Patches(image, quadratic::graphRootColor).empty());
     const bool above = parabola.a > 0;
     for (const QPoint& p : curve)
         QVERIFY2(above ? p.y() < axis - 2 : p.y() > axis + 2, "the curve reaches the x axis");
 
     // The vertex is the curve's extreme: nothing of the curve lies beyond its mark.
-    const std::vector<QPointF> vertex = Patches(image, TParabolaGraph::vertexColor);
+    const std::vector<QPointF> vertex = Patches(image, quadratic::graphVertexColor);
     QCOMPARE(vertex.size(), std::size_t(1));
     for (const QPoint& p : curve)
         QVERIFY(above ? p.y() <= vertex.front().y() + 2 : p.y() >= vertex.front().y() - 2);
+}
+
+void StepsWindowTests::tickLabelsStayClearOfTheMarks_data()
+{
+    QTest::addColumn<Parabola>("parabola");
+    // The labels 1 and 8 would start a few pixels beside the rings.
+    Parabola near = ParabolaOf(1, -9, 6.1875L);
+    near.rootLabels = { "0,75", "8,25" };
+    near.vertexLabel = "(4,5; −14,06)";
+    QTest::newRow("x^2-9x+6,1875=0, roots a quarter from the ticks 1 and 8") << near;
+    Parabola on = ParabolaOf(2, 4, 0);
+    on.rootLabels = { "−2", "0" };
+    on.vertexLabel = "(−1; −2)";
+    QTest::newRow("2x^2+4x=0, roots on the ticks −2 and 0") << on;
+}
+
+void StepsWindowTests::tickLabelsStayClearOfTheMarks()
+{
+    QFETCH(Parabola, parabola);
+    const QImage image = Render(parabola, QSize(480, 320), 1);
+    const int axis = AxisRow(image);
+    const std::vector<QPointF> marks = Patches(image, quadratic::graphRootColor);
+    QCOMPARE(marks.size(), std::size_t(2));
+    // Under each root mark, where the tick labels run, no text: no black pixel (the axes are dark
+    // grey, the curve blue).
+    for (const QPointF& mark : marks) {
+        for (int y = axis + 5; y < axis + 24; ++y) {
+            for (int x = int(mark.x()) - 8; x <= int(mark.x()) + 8; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                QVERIFY2(qRed(pixel) > 40 || qGreen(pixel) > 40 || qBlue(pixel) > 40,
+                    qPrintable(
+                        u"text at %1,%2 under the mark at %3"_s.arg(x).arg(y).arg(mark.x())));
+            }
+        }
+    }
 }
 
 void StepsWindowTests::extremeValuesGiveAFiniteView_data()
@@ -294,24 +360,24 @@ void StepsWindowTests::extremeValuesGiveAFiniteView_data()
     const long double inf = std::numeric_limits<long double>::infinity();
     QTest::newRow("largest a and c, no roots") << ParabolaOf(largest, 0, largest);
     QTest::newRow("smallest a, roots at the largest")
-        << Parabola { smallest, 0, -largest, { -largest, largest }, 0.0L, -largest };
+        << Parabola { smallest, 0, -largest, { -largest, largest }, 0.0L, -largest, {}, {} };
     QTest::newRow("a line with the smallest slope")
-        << Parabola { 0, smallest, largest, { -largest }, std::nullopt, std::nullopt };
+        << Parabola { 0, smallest, largest, { -largest }, std::nullopt, std::nullopt, {}, {} };
     QTest::newRow("a root 1E-4900 and one saturated")
-        << Parabola { 1E-4900L, 1E4900L, 1, { -largest, -1E-4900L }, -largest, -largest };
+        << Parabola { 1E-4900L, 1E4900L, 1, { -largest, -1E-4900L }, -largest, -largest, {}, {} };
     QTest::newRow("roots that differ in the last bit")
-        << Parabola { 1, 0, 0, { 1E300L, std::nextafter(1E300L, largest) }, 1E300L, 0.0L };
+        << Parabola { 1, 0, 0, { 1E300L, std::nextafter(1E300L, largest) }, 1E300L, 0.0L, {}, {} };
     QTest::newRow("a double root at 1E300") << ParabolaOf(1, -2E300L, 1E600L);
     QTest::newRow("roots one subnormal step apart")
-        << Parabola { 1, 0, 0, { 0, smallest }, 0.0L, 0.0L };
+        << Parabola { 1, 0, 0, { 0, smallest }, 0.0L, 0.0L, {}, {} };
     QTest::newRow("no vertex given, its x beyond the range")
-        << Parabola { 1E-4000L, 1E4000L, 1E4000L, {}, std::nullopt, std::nullopt };
+        << Parabola { 1E-4000L, 1E4000L, 1E4000L, {}, std::nullopt, std::nullopt, {}, {} };
     QTest::newRow("a saturated to zero with two roots")
-        << Parabola { 0, 1, -1, { 1, largest }, std::nullopt, std::nullopt };
+        << Parabola { 0, 1, -1, { 1, largest }, std::nullopt, std::nullopt, {}, {} };
     QTest::newRow("a constant") << ParabolaOf(0, 0, 5);
     QTest::newRow("all zero") << ParabolaOf(0, 0, 0);
     QTest::newRow("inf and nan, never given but never drawn")
-        << Parabola { inf, nan, -inf, { nan, inf }, nan, inf };
+        << Parabola { inf, nan, -inf, { nan, inf }, nan, inf, {}, {} };
 }
 
 void StepsWindowTests::extremeValuesGiveAFiniteView()
@@ -343,7 +409,7 @@ void StepsWindowTests::extremeValuesGiveAFiniteView()
 
     const QImage image = Render(parabola, QSize(480, 320), 1);
     QVERIFY(CurvePixels(image).size() > 100);
-    const QString description = GraphDescription(parabola, u","_s);
+    const QString description = GraphDescription(parabola);
     QVERIFY2(!description.contains(u"inf"_s, Qt::CaseInsensitive)
             && !description.contains(u"nan"_s, Qt::CaseInsensitive),
         qPrintable(description));
@@ -359,10 +425,13 @@ void StepsWindowTests::startsWithTheHint()
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
     QCOMPARE(name(&window), u"Ход решения"_s);
-    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     QCOMPARE(name(text), u"Шаги решения"_s);
-    QCOMPARE(text->toPlainText(), u"Нажмите «Решить», чтобы увидеть ход решения."_s);
+    QCOMPARE(text->text(), u"Нажмите «Решить», чтобы увидеть ход решения."_s);
     QVERIFY(!window.findChild<TParabolaGraph*>(u"StepsGraph"_s)->isVisible());
+    // Nothing to print yet.
+    QVERIFY(!window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+    QVERIFY(!window.findChild<QPushButton*>(u"savePdfButton"_s)->isEnabled());
 }
 
 void StepsWindowTests::showsTheStepsAndTheirGraph()
@@ -370,24 +439,23 @@ void StepsWindowTests::showsTheStepsAndTheirGraph()
     TStepsWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SolutionSteps steps;
-    steps.lines = { "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53", "D > 0: два корня" };
-    steps.parabola = ParabolaOf(1, -9, 7);
-    window.showSteps(steps, u";"_s);
+    window.showSteps(u"x^2-9x+7=0"_s, X2Minus9XPlus7(), u";"_s);
 
-    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
-    QCOMPARE(
-        text->toPlainText(), u"D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53\nD > 0: два корня"_s);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    QCOMPARE(text->text(), u"D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53\nD > 0: два корня"_s);
     auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
     QVERIFY(graph->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
-        u"Парабола с вершиной (4;5; −13;25), корни 0;859945 и 8;14005"_s);
+        u"Парабола с вершиной (4,5; −13,25), корни 0,86 и 8,14"_s);
+    QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+    QVERIFY(window.findChild<QPushButton*>(u"savePdfButton"_s)->isEnabled());
 
     window.showHint();
     QVERIFY(!graph->isVisible());
     QCOMPARE(
         QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description), QString());
-    QVERIFY(!text->toPlainText().contains(u'\n'));
+    QVERIFY(!text->text().contains(u'\n'));
+    QVERIFY(!window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
 }
 
 void StepsWindowTests::textCanBeSelectedAndCopied()
@@ -398,9 +466,9 @@ void StepsWindowTests::textCanBeSelectedAndCopied()
     SolutionSteps steps;
     steps.lines = { "x₁ = (9 + √53)/2 ≈ 8,14", "x₂ = (9 − √53)/2 ≈ 0,86" };
     steps.parabola = ParabolaOf(1, -9, 7);
-    window.showSteps(steps, u","_s);
+    window.showSteps(u"x^2-9x+7=0"_s, steps, u","_s);
 
-    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
@@ -408,7 +476,7 @@ void StepsWindowTests::textCanBeSelectedAndCopied()
         u"x₁ = (9 + √53)/2 ≈ 8,14\nx₂ = (9 − √53)/2 ≈ 0,86"_s);
     // Read-only: typing changes nothing.
     QTest::keyClicks(text, u"abc"_s);
-    QCOMPARE(text->toPlainText(), u"x₁ = (9 + √53)/2 ≈ 8,14\nx₂ = (9 − √53)/2 ≈ 0,86"_s);
+    QCOMPARE(text->text(), u"x₁ = (9 + √53)/2 ≈ 8,14\nx₂ = (9 − √53)/2 ≈ 0,86"_s);
 }
 
 void StepsWindowTests::escapeCloses()
@@ -416,7 +484,7 @@ void StepsWindowTests::escapeCloses()
     TStepsWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* text = window.findChild<QPlainTextEdit*>(u"StepsText"_s);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     text->setFocus();
     QTest::keyClick(text, Qt::Key_Escape, Qt::ShiftModifier);
     QVERIFY(window.isVisible());
@@ -429,7 +497,7 @@ void StepsWindowTests::graphFollowsTheWindowSize()
     TStepsWindow window;
     SolutionSteps steps;
     steps.parabola = ParabolaOf(1, -9, 7);
-    window.showSteps(steps, u","_s);
+    window.showSteps(u"x^2-9x+7=0"_s, steps, u","_s);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
@@ -448,26 +516,164 @@ void StepsWindowTests::graphFollowsTheWindowSize()
     }
 }
 
-void StepsWindowTests::opensBesideItsWindow()
+void StepsWindowTests::opensWhereItCoversNoControl()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget main;
-    main.setGeometry(screen.left() + 20, screen.top() + 40, 300, 200);
-    TStepsWindow window(&main);
-    window.resize(200, 200);
-    window.placeBeside(main);
-    QCOMPARE(window.pos().y(), main.frameGeometry().top());
-    QVERIFY(window.pos().x() > main.frameGeometry().right());
-
-    // Against the right edge of the screen it goes to the left.
-    main.move(screen.right() - 320, screen.top() + 50);
-    window.placeBeside(main);
-    QVERIFY(window.frameGeometry().right() < main.frameGeometry().left());
+    const struct {
+        const char* name;
+        QRect main;
+        const char* side;
+    } cases[] = {
+        { "room on the right", { screen.left() + 20, screen.top() + 40, 300, 200 }, "right" },
+        { "against the right edge", { screen.right() - 320, screen.top() + 50, 300, 200 }, "left" },
+        { "as wide as the screen, at its top", { screen.left(), screen.top(), screen.width(), 200 },
+            "below" },
+        // Room only for a strip lower than the window can be: on the screen all the same.
+        { "leaving a strip at the bottom",
+            { screen.left(), screen.top(), screen.width(), screen.height() - 80 }, "" },
+    };
+    for (const auto& row : cases) {
+        QWidget main;
+        main.setGeometry(row.main);
+        TStepsWindow window(&main);
+        window.resize(300, 300);
+        window.placeBeside(main);
+        const QRect steps = window.frameGeometry();
+        const QRect frame = main.frameGeometry();
+        QVERIFY2(screen.contains(steps), row.name);
+        const QString side = QString::fromLatin1(row.side);
+        if (side.isEmpty())
+            continue;
+        QVERIFY2(!steps.intersects(frame), row.name);
+        if (side == u"right"_s)
+            QVERIFY2(steps.left() > frame.right() && steps.top() == frame.top(), row.name);
+        else if (side == u"left"_s)
+            QVERIFY2(steps.right() < frame.left() && steps.top() == frame.top(), row.name);
+        else
+            QVERIFY2(steps.top() > frame.bottom() && steps.left() == frame.left(), row.name);
+    }
 
     // Larger than the screen, as at a high scale on a small one, it shrinks to fit.
+    QWidget main;
+    main.setGeometry(screen.right() - 320, screen.top() + 50, 300, 200);
+    TStepsWindow window(&main);
     window.resize(screen.size() * 2);
     window.placeBeside(main);
     QVERIFY(screen.contains(window.geometry()));
+    QVERIFY(!window.frameGeometry().intersects(main.frameGeometry()));
+}
+
+void StepsWindowTests::wrapsOnlyBetweenTheParts()
+{
+    TStepsWindow window;
+    SolutionSteps steps = X2Minus9XPlus7();
+    steps.lines = { "x₁,₂ = (6 ± 2√6)/6 = (3 ± √6)/3",
+        "k = b/2 = −2, D₁ = k² − ac = 4 + 68 = 72, x = (2 ± √72)/1 = 2 ± 6√2",
+        "2x(x + 2) = 0, x = 0 или x + 2 = 0, x₁ = 0, x₂ = −2",
+        "В окне x2=2: окно округляет половину к чётной цифре",
+        "x₁ + x₂ = (9 + √53)/2 + (9 − √53)/2 = 9 = −b/a ✓" };
+    window.showSteps(u"x^2-4x-68=0"_s, steps, u","_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    int wrapped = 0, chained = 0;
+    for (const int width : { 300, 360, 480 }) {
+        window.resize(width, 700);
+        QTRY_COMPARE(window.width(), width);
+        QCoreApplication::processEvents();
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            const QString shown = block.text();
+            QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                ++wrapped;
+                // After a plain space: between two parts, or in a formula wider than the pane,
+                // before its sign of relation, never in the middle of a term.
+                QVERIFY2(shown[start - 1] == u' ' && shown[start - 2] == QChar(0x200B),
+                    qPrintable(
+                        u"%1: «%2» | «%3»"_s.arg(width).arg(shown.left(start), shown.mid(start))));
+                chained += u"=≈"_s.contains(shown[start]);
+            }
+        }
+    }
+    QVERIFY(wrapped > 0);
+    // The last line is one formula wider than the narrowest pane.
+    QVERIFY(chained > 0);
+    QCOMPARE(text->text(),
+        QString::fromStdString(steps.lines[0] + "\n" + steps.lines[1] + "\n" + steps.lines[2] + "\n"
+            + steps.lines[3] + "\n" + steps.lines[4]));
+}
+
+void StepsWindowTests::showsNoCaret()
+{
+    TStepsWindow window;
+    window.showSteps(u"x^2-9x+7=0"_s, X2Minus9XPlus7(), u","_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    text->clearFocus();
+    const QImage unfocused = text->viewport()->grab().toImage();
+    // A click puts the text cursor at the start of the first line, where a caret would blink.
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(2, 4));
+    QVERIFY(text->hasFocus());
+    QCOMPARE(text->viewport()->grab().toImage(), unfocused);
+}
+
+void StepsWindowTests::savesAPdfAndPrintsThroughTheirDialogs()
+{
+    QList<QString> errors;
+    TApplication::instance()->setErrorBoxHook(
+        [&](const QString&, const QString& message) { errors << message; });
+    TStepsWindow window;
+    window.showSteps(u"x^2-9x+7=0"_s, X2Minus9XPlus7(), u","_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // «Сохранить в PDF…» asks for the file's name, offering one in the home folder, and
+    // writes the steps there.
+    QTemporaryDir directory;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", directory.path().toLocal8Bit());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
+    qputenv("HOME", home);
+    auto* files = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+    QVERIFY(files);
+    QTRY_VERIFY(files->isVisible());
+    auto* buttons = files->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QTRY_COMPARE(buttons->button(QDialogButtonBox::Save)->text(), u"&Save"_s);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    const QString path = directory.filePath(u"Ход решения.pdf"_s);
+    QTRY_VERIFY(QFileInfo::exists(path));
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, path, u"-"_s });
+    QVERIFY(pdftotext.waitForFinished());
+    const QString pdfText
+        = QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar::Nbsp, u' ');
+    QVERIFY2(pdfText.contains(u"x^2-9x+7=0"_s), qPrintable(pdfText));
+    QVERIFY2(
+        pdfText.contains(u"D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53"_s), qPrintable(pdfText));
+    QVERIFY2(pdfText.contains(u"y = x² − 9x + 7"_s), qPrintable(pdfText));
+
+    // A file that cannot be written is a Russian message in the error box.
+    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
+    auto* again = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+    QVERIFY(again);
+    const QString unwritable = directory.filePath(u"missing/steps.pdf"_s);
+    emit again->fileSelected(unwritable);
+    QCOMPARE(
+        errors, QList<QString>({ u"Не удалось записать PDF в файл «"_s + unwritable + u"»."_s }));
+    again->reject();
+
+    // «Печать…» opens the print dialog; cancelled, it prints nothing and leaves the window.
+    QTest::mouseClick(window.findChild<QPushButton*>(u"printButton"_s), Qt::LeftButton);
+    auto* print = window.findChild<QPrintDialog*>(u"printDialog"_s);
+    QVERIFY(print);
+    QTRY_VERIFY(print->isVisible());
+    QTest::keyClick(print, Qt::Key_Escape);
+    QTRY_VERIFY(!window.findChild<QPrintDialog*>(u"printDialog"_s));
+    QVERIFY(window.isVisible());
+    TApplication::instance()->setErrorBoxHook({});
 }
 
 int main(int argc, char* argv[])

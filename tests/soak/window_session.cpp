@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "main.h"
+#include "steps_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -97,13 +98,13 @@ public:
         solve();
         expectLines({ incomplete, u"x1=2"_s, u"x2=-2"_s });
 
-        // «Ход решения» loads its module, works out the steps exactly and draws the graph.
+        // «Ход решения» works out the steps exactly and draws the graph.
         chooseFromMenu("stepsItem");
         auto* steps = m_form.findChild<QWidget*>(u"StepsWindow"_s);
         expect(steps && QTest::qWaitForWindowExposed(steps), "the steps window opens");
         if (steps) {
-            auto* text = steps->findChild<QPlainTextEdit*>(u"StepsText"_s);
-            expect(text->toPlainText().contains(u"x₁,₂ = ±√(−c/a) = ±2"_s), "it shows the steps");
+            auto* text = steps->findChild<quadratic::TStepsText*>(u"StepsText"_s);
+            expect(text->text().contains(u"Ответ: −2; 2."_s), "it shows the steps");
             QTest::keyClick(steps->windowHandle(), Qt::Key_Escape);
             expect(!steps->isVisible(), "Escape closes it");
         }

@@ -1,7 +1,9 @@
 // A long seeded stream of the user's gestures on the real window: typed and refused keys, pastes,
-// caret and focus movement, precision changes, Solve clicks, the help panel and resizes. After
-// every gesture the Solve button, the result lines, the help panel and the error box are checked;
-// at the end every Solve is compared with what quadratic-cli --check gives for the same equation.
+// caret and focus movement, precision changes, Solve clicks, the help panel, resizes, and «Ход
+// решения» opened, resized and closed. After every gesture the Solve button, the result lines, the
+// help panel, the steps window and the error box are checked; at the end every Solve is compared
+// with what quadratic-cli --check gives for the same equation, and the steps of every Solve made
+// while «Ход решения» showed with what quadratic-cli --steps gives.
 //   window_soak [--seed N] [--events N] [QtTest options]
 // QUADRATIC_SOAK_SEED and QUADRATIC_SOAK_EVENTS stand in for the options; without a seed a fresh
 // one is drawn and printed, so that a failing run can be replayed.
@@ -11,6 +13,7 @@
 #include "extended.h"
 #include "main.h"
 #include "spin_edit.h"
+#include "steps_text.h"
 #include "window_controls.h"
 
 #include <QClipboard>
@@ -267,6 +270,17 @@ struct Solve {
     QStringList errors;
 };
 
+// The steps «Ход решения» showed for a Solve, to be compared with quadratic-cli --steps.
+struct StepsShown {
+    int event = 0;
+    int precision = 0;
+    QString equation;
+    QStringList lines; // the result lines, which quadratic-cli prints before the steps
+    QString steps;
+};
+
+const QString stepsHint = u"Нажмите «Решить», чтобы увидеть ход решения."_s;
+
 // Equations, near-equations and junk to type and paste.
 class TextSource {
 public:
@@ -451,6 +465,7 @@ private:
     void gesture(const QString& description, const std::function<void()>& perform);
     void verifyAfter(const WindowState& before);
     void compareWithConsole();
+    void compareStepsWithConsole();
 
     void keystroke(const Keystroke& keystroke);
     void press(int key, Qt::KeyboardModifiers modifiers, const QString& text);
@@ -472,6 +487,15 @@ private:
     void typePrecision();
     void stepPrecision();
     void resize();
+    void openSteps();
+    void resizeSteps();
+    void closeSteps();
+
+    QWidget* stepsWindow() const { return m_form->findChild<QWidget*>(u"StepsWindow"_s); }
+    QString stepsText() const
+    {
+        return stepsWindow()->findChild<quadratic::TStepsText*>(u"StepsText"_s)->text();
+    }
 
     SoakOptions m_options;
     TextSource m_source;
@@ -484,6 +508,7 @@ private:
     bool m_solveExpected = false;
     QString m_lastReading;
     bool m_helpShown = false;
+    bool m_stepsShown = false;
     // Within one gesture: the readings its key releases made, what the error box received, and
     // whether it aimed at an enabled Solve button.
     QList<Reading> m_readings;
@@ -492,6 +517,7 @@ private:
     bool m_precisionEdited = false;
 
     QList<Solve> m_solves;
+    QList<StepsShown> m_stepsShownForSolves;
     int m_readingCount = 0;
     int m_acceptedCount = 0;
     int m_overflowCount = 0;
@@ -543,6 +569,7 @@ void WindowSoak::soak()
         qlonglong(m_solves.size()), qlonglong(count(arithmeticMessages[0])),
         qlonglong(count(overflowMessage)));
     compareWithConsole();
+    compareStepsWithConsole();
 }
 
 WindowSoak::WindowState WindowSoak::state() const
@@ -661,6 +688,9 @@ void WindowSoak::nextAction()
             } },
         { 15, [&] { gesture(u"choose Как решать"_s, [&] { chooseFromMenu("N2"); }); } },
         { 10, [&] { resize(); } },
+        { 8, [&] { openSteps(); } },
+        { 4, [&] { resizeSteps(); } },
+        { 3, [&] { closeSteps(); } },
         { 5,
             [&] { gesture(u"context menu of the equation box"_s, [&] { contextMenuAction(); }); } },
         { 5,
@@ -668,7 +698,7 @@ void WindowSoak::nextAction()
                 const QString text = m_source.clipboardText();
                 gesture(u"paste \"%1\" from the context menu"_s.arg(Printable(text)), [&] {
                     QGuiApplication::clipboard()->setText(text);
-                    contextMenuAction(u"&Paste"_s);
+                    contextMenuAction(u"В&ставить"_s);
                 });
                 clickSolveNow(80);
             } },
@@ -730,6 +760,9 @@ void WindowSoak::verifyAfter(const WindowState& before)
         for (const QString& error : std::as_const(m_errors))
             QVERIFY2(arithmeticMessages.contains(error), qPrintable(error));
         m_solves.append({ m_events, precision, m_lastReading, results(), m_errors });
+        if (m_stepsShown)
+            m_stepsShownForSolves.append(
+                { m_events, precision, m_lastReading, results(), stepsText() });
     } else {
         QCOMPARE(m_errors, expectedErrors);
         if (!m_readings.isEmpty() || spin()->text() != before.precision) {
@@ -751,6 +784,10 @@ void WindowSoak::verifyAfter(const WindowState& before)
     QCOMPARE(memo()->isVisible(), m_helpShown);
     if (m_helpShown)
         QCOMPARE(memo()->geometry(), clientArea()->rect());
+    // While no results show, neither do their steps.
+    QCOMPARE(stepsWindow() && stepsWindow()->isVisible(), m_stepsShown);
+    if (m_stepsShown && !resultsVisible().contains(true))
+        QCOMPARE(stepsText(), stepsHint);
 }
 
 void WindowSoak::keystroke(const Keystroke& keystroke)
@@ -922,8 +959,10 @@ void WindowSoak::chooseFromMenu(const char* item)
         menu, Qt::LeftButton, {}, menu->actionGeometry(control<QAction>(item)).center());
     QTRY_VERIFY(!menu->isVisible());
     reactivate();
-    m_helpShown = true;
-    // The panel takes no focus: keys still go where they went.
+    if (qstrcmp(item, "N2") == 0)
+        m_helpShown = true;
+    // Neither the panel nor the steps window, once the main window is active again, takes its
+    // focus: keys still go where they went.
     if (focus)
         QCOMPARE(QApplication::focusWidget(), focus);
 }
@@ -940,6 +979,8 @@ void WindowSoak::contextMenuAction(const QString& wanted)
             return item->isSeparator() || !item->isEnabled() || item->menu()
                 || !item->text().startsWith(wanted);
         });
+        // An item asked for by name must be there: the menu is Russian, whatever the locale.
+        QVERIFY2(wanted.isEmpty() || !items.isEmpty(), qPrintable(wanted));
         if (items.isEmpty()) {
             menu->close();
         } else {
@@ -1043,6 +1084,66 @@ void WindowSoak::resize()
         m_form->resize(size);
         QTRY_COMPARE(m_form->size(), size);
     });
+}
+
+void WindowSoak::openSteps()
+{
+    gesture(u"choose Ход решения"_s, [this] {
+        chooseFromMenu("stepsItem");
+        m_stepsShown = true;
+    });
+}
+
+void WindowSoak::resizeSteps()
+{
+    if (!m_stepsShown)
+        return;
+    const QSize size(300 + m_source.below(500), 300 + m_source.below(500));
+    gesture(u"resize Ход решения to %1x%2"_s.arg(size.width()).arg(size.height()), [this, size] {
+        stepsWindow()->resize(size);
+        QTRY_COMPARE(stepsWindow()->size(), size.expandedTo(stepsWindow()->minimumSizeHint()));
+    });
+}
+
+void WindowSoak::closeSteps()
+{
+    if (!m_stepsShown)
+        return;
+    gesture(u"Escape in Ход решения"_s, [this] {
+        QTest::keyClick(stepsWindow()->windowHandle(), Qt::Key_Escape);
+        m_stepsShown = false;
+        reactivate();
+    });
+}
+
+void WindowSoak::compareStepsWithConsole()
+{
+    QStringList mismatches;
+    for (const StepsShown& shown : std::as_const(m_stepsShownForSolves)) {
+        QProcess cli;
+        cli.start(QUADRATIC_CLI,
+            { u"--steps"_s, u"-p"_s, QString::number(shown.precision), u"--"_s,
+                CliEquation(shown.equation) });
+        QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
+        // The result lines the window showed come first, then the steps.
+        QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+        printed.removeLast();
+        const qsizetype resultLines = std::count_if(shown.lines.cbegin(), shown.lines.cend(),
+            [](const QString& line) { return !line.isEmpty(); });
+        const QString steps = printed.mid(resultLines).join(u'\n');
+        if (steps != shown.steps) {
+            mismatches << u"event %1, precision %2, \"%3\":\nwindow:\n%4\nconsole:\n%5"_s
+                              .arg(shown.event)
+                              .arg(shown.precision)
+                              .arg(Printable(shown.equation), shown.steps, steps);
+        }
+    }
+    qInfo("%lld solves while «Ход решения» showed", qlonglong(m_stepsShownForSolves.size()));
+    QVERIFY2(mismatches.isEmpty(),
+        qPrintable(u"seed %1: the steps of %2 of %3 solves differ:\n"_s.arg(m_options.seed)
+                       .arg(mismatches.size())
+                       .arg(m_stepsShownForSolves.size())
+            + mismatches.mid(0, 5).join(u'\n')));
 }
 
 void WindowSoak::compareWithConsole()

@@ -1,0 +1,39 @@
+#pragma once
+
+// Draws the graph of y = a·x² + b·x + c with any painter: on the screen, on paper, into a PDF.
+// The caption above it, the axes with their letters, arrows, ticks and labels, the curve, and
+// its real roots and vertex marked and labelled as the steps write them.
+
+#include "solution_steps.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace quadratic {
+
+// The colours of the curve, the root and vertex marks and the axes: a picture of the graph can
+// be read by them.
+inline constexpr QRgb graphCurveColor = 0xff1f5fbf;
+inline constexpr QRgb graphRootColor = 0xffd03030;
+inline constexpr QRgb graphVertexColor = 0xff2e8b3a;
+inline constexpr QRgb graphAxisColor = 0xff404040;
+
+// What the surface the graph is drawn on decides: the font of its texts (its size in the
+// painter's units), the colour of the texts and that of the grid.
+struct GraphStyle {
+    QFont font;
+    QColor text;
+    QColor grid;
+};
+
+// Draws the graph of `parabola` within `bounds` of `painter`, `caption` above it and `separator`
+// in the numbers of the axes. The painter may be scaled: lines stay sharp at the device's
+// resolution, and the curve has a point per device pixel.
+void PaintParabola(QPainter& painter, const QRectF& bounds, const Parabola& parabola,
+    const QString& caption, const QString& separator, const GraphStyle& style);
+
+} // namespace quadratic
