@@ -641,7 +641,8 @@ void StepsWindowTests::savesAPdfAndPrintsThroughTheirDialogs()
     QTRY_VERIFY(files->isVisible());
     auto* buttons = files->findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
-    QTRY_COMPARE(buttons->button(QDialogButtonBox::Save)->text(), u"&Save"_s);
+    // The dialog speaks Russian as the rest of the program does.
+    QTRY_COMPARE(buttons->button(QDialogButtonBox::Save)->text(), u"&Сохранить"_s);
     QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
     const QString path = directory.filePath(u"Ход решения.pdf"_s);
     QTRY_VERIFY(QFileInfo::exists(path));
