@@ -144,7 +144,8 @@ void StepsFromMenuTests::showsEverySolveAndTheHintWhileResultsAreHidden()
 {
     chooseFromMenu("stepsItem");
     activateForm();
-    const QString hint = u"Нажмите «Решить», чтобы увидеть ход решения."_s;
+    const QString hint = u"Нажмите «Решить» в главном окне или наберите уравнение в строке "
+                         u"«Уравнение», например (x − 3)(x + 3) = 7, и нажмите Enter."_s;
     QCOMPARE(stepsText(), hint);
     type(u"x^2-9x+7=0"_s);
     QCOMPARE(stepsText(), hint);

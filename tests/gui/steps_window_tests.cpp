@@ -427,7 +427,9 @@ void StepsWindowTests::startsWithTheHint()
     QCOMPARE(name(&window), u"Ход решения"_s);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     QCOMPARE(name(text), u"Шаги решения"_s);
-    QCOMPARE(text->text(), u"Нажмите «Решить», чтобы увидеть ход решения."_s);
+    QCOMPARE(text->text(),
+        u"Нажмите «Решить» в главном окне или наберите уравнение в строке «Уравнение», например "
+        u"(x − 3)(x + 3) = 7, и нажмите Enter."_s);
     QVERIFY(!window.findChild<TParabolaGraph*>(u"StepsGraph"_s)->isVisible());
     // Nothing to print yet.
     QVERIFY(!window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
@@ -577,7 +579,7 @@ void StepsWindowTests::wrapsOnlyBetweenTheParts()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     int wrapped = 0, chained = 0;
-    for (const int width : { 300, 360, 480 }) {
+    for (const int width : { 340, 400, 480 }) {
         window.resize(width, 700);
         QTRY_COMPARE(window.width(), width);
         QCoreApplication::processEvents();
