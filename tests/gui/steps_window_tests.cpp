@@ -701,6 +701,14 @@ QString SchoolText(const char* text, int precision)
     return lines.join(u'\n');
 }
 
+// Types `text` over whatever the equation line holds, as a user does after a click into it.
+void TypeOver(QLineEdit* line, const QString& text)
+{
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, text);
+}
+
 } // namespace
 
 void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
@@ -717,8 +725,7 @@ void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
     QVERIFY(!toMainWindow->isEnabled());
 
     // Enter in the line.
-    QTest::mouseClick(line, Qt::LeftButton);
-    QTest::keyClicks(line, u"(x-3)(x+3)=7"_s);
+    TypeOver(line, u"(x-3)(x+3)=7"_s);
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(text->text(), SchoolText("(x-3)(x+3)=7", 2));
     QVERIFY(graph->isVisible());
@@ -732,8 +739,7 @@ void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
 
     // A refused text, through the button «Решить»: the reader's message, no graph, nothing
     // for the main window.
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, u"x^2+#=0"_s);
+    TypeOver(line, u"x^2+#=0"_s);
     QTest::mouseClick(window.findChild<QPushButton*>(u"schoolSolveButton"_s), Qt::LeftButton);
     QCOMPARE(text->text(), u"Запись не принята: непонятный знак «#» (5-й символ)."_s);
     QVERIFY(!graph->isVisible());
@@ -741,13 +747,11 @@ void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
 
     // 0 = 0 has no graph worth drawing; a linear equation its line, and no text for the main
     // window.
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, u"(x+1)^2=x^2+2x+1"_s);
+    TypeOver(line, u"(x+1)^2=x^2+2x+1"_s);
     QTest::keyClick(line, Qt::Key_Enter);
     QVERIFY(text->text().endsWith(u"Ответ: x — любое число."_s));
     QVERIFY(!graph->isVisible());
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, u"x^2+2x=x^2+4"_s);
+    TypeOver(line, u"x^2+2x=x^2+4"_s);
     QTest::keyClick(line, Qt::Key_Return);
     QVERIFY(graph->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
@@ -768,8 +772,7 @@ void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
-    QTest::mouseClick(line, Qt::LeftButton);
-    QTest::keyClicks(line, u"(2x+1)^2-3=4x"_s);
+    TypeOver(line, u"(2x+1)^2-3=4x"_s);
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 2));
 
