@@ -203,6 +203,7 @@ private slots:
     void savesAPdfAndPrintsThroughTheirDialogs();
     void solvesTheEquationTypedIntoItsLine();
     void typedStepsOutliveTheMainWindowsHint();
+    void savesTheTypedEquationsStepsAsShown();
 };
 
 void StepsWindowTests::keepsTheHeaderExamplesTrue()
@@ -709,6 +710,25 @@ void TypeOver(QLineEdit* line, const QString& text)
     QTest::keyClicks(line, text);
 }
 
+// Saves what `window` shows through «Сохранить в PDF…» into `directory` and reads the text back.
+QString SavedPdfText(TStepsWindow& window, const QTemporaryDir& directory, const QString& name)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", directory.path().toLocal8Bit());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
+    qputenv("HOME", home);
+    auto* files = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+    if (!files)
+        return {};
+    const QString path = directory.filePath(name);
+    emit files->fileSelected(path);
+    files->reject();
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, path, u"-"_s });
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar::Nbsp, u' ');
+}
+
 } // namespace
 
 void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
@@ -791,6 +811,30 @@ void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
     window.showHint();
     QCOMPARE(line->text(), QString());
     QVERIFY(text->text().startsWith(u"Нажмите «Решить»"_s));
+}
+
+void StepsWindowTests::savesTheTypedEquationsStepsAsShown()
+{
+    TStepsWindow window;
+    window.setFormat(2, ",");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    QTemporaryDir directory;
+
+    TypeOver(line, u"(x-3)(x+3)=7"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QString squares = SavedPdfText(window, directory, u"squares.pdf"_s);
+    QVERIFY2(squares.contains(u"(x-3)(x+3)=7"_s), qPrintable(squares));
+    QVERIFY2(squares.contains(u"разности квадратов"_s), qPrintable(squares));
+    QVERIFY2(squares.contains(u"y = x² − 16"_s), qPrintable(squares));
+
+    // What has no graph on the screen has none on paper.
+    TypeOver(line, u"x=x"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QString identity = SavedPdfText(window, directory, u"identity.pdf"_s);
+    QVERIFY2(identity.contains(u"Ответ: x — любое число."_s), qPrintable(identity));
+    QVERIFY2(!identity.contains(u"y ="_s), qPrintable(identity));
 }
 
 #include "steps_window_tests.moc"
