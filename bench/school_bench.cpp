@@ -1,7 +1,9 @@
 // What reading a school equation and writing its reduction cost for the worst shapes a text of
-// at most 10,000 characters can take; each must stay within 50 ms.
+// at most 10,000 characters can take, and what its whole steps cost, reduction, solution and
+// graph values, as «Ход решения» shows them; each must stay within 50 ms.
 
 #include "reduction_notebook.h"
+#include "school_steps.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -91,5 +93,29 @@ BENCHMARK_CAPTURE(ReduceAndWrite, ManyDenominators, ManyDenominators())
 BENCHMARK_CAPTURE(ReduceAndWrite, LargeDenominators, LargeDenominators())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReduceAndWrite, HighPowers, HighPowers())->Unit(benchmark::kMillisecond);
+
+// The whole steps, at the largest precision, whose roundings cost the most.
+void WholeSteps(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        const SchoolSteps school = SolveSchoolSteps(text, 6, ",");
+        if (school.kind == SchoolKind::Refused) {
+            state.SkipWithError(school.refusal.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(school.steps.lines);
+    }
+    state.counters["characters"] = static_cast<double>(text.size());
+}
+
+BENCHMARK_CAPTURE(WholeSteps, Homework, std::string("(2x + 1)² − 3 = 4x"));
+BENCHMARK_CAPTURE(WholeSteps, DeepBrackets, DeepBrackets())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongProducts, LongProducts())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, ManyFormulas, ManyFormulas())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongDecimals, LongDecimals())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, ManyDenominators, ManyDenominators())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LargeDenominators, LargeDenominators())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, HighPowers, HighPowers())->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -68,11 +68,13 @@ namespace {
 
     class Notebook {
     public:
-        Notebook(const Solution& solution, int precision, std::string_view separator)
+        Notebook(const Solution& solution, int precision, std::string_view separator,
+            bool equationWritten)
             : m_s(solution)
             , m_reduced(Reduced(solution))
             , m_precision(precision)
             , m_separator(separator)
+            , m_equationWritten(equationWritten)
         {
             // An irrational root is rounded by way of the square root of a long integer; each
             // is rounded once, though several lines show it.
@@ -172,7 +174,11 @@ namespace {
             return roots;
         }
 
-        void writeEquation() { add(PolynomialText(m_s.a, m_s.b, m_s.c, m_separator) + " = 0"); }
+        void writeEquation()
+        {
+            if (!m_equationWritten)
+                add(PolynomialText(m_s.a, m_s.b, m_s.c, m_separator) + " = 0");
+        }
 
         void writeTransformations()
         {
@@ -496,6 +502,8 @@ namespace {
         Transformation m_reduced;
         int m_precision;
         std::string_view m_separator;
+        // The reduction that came to the equation ended with it: it is not written twice.
+        bool m_equationWritten;
         std::vector<std::string> m_lines;
         std::vector<std::pair<Surd, std::string>> m_approximations;
     };
@@ -512,10 +520,26 @@ std::vector<std::string> WriteNotebook(const Solution& solution, const WindowCom
             + " цифр: решение ведётся по значениям a, b и c, которые хранит программа");
     }
     std::vector<std::string> steps
-        = Notebook(solution, precision, separator)
+        = Notebook(solution, precision, separator, false)
               .write(WindowNotes(solution, comparison, precision, separator));
     lines.insert(lines.end(), steps.begin(), steps.end());
     return lines;
+}
+
+std::vector<std::string> WriteReducedNotebook(
+    const Solution& solution, int precision, std::string_view separator)
+{
+    return Notebook(solution, precision, separator, true).write({});
+}
+
+std::string WindowTextLine(std::string_view windowText)
+{
+    return "В главном окне это уравнение набирается так: " + std::string(windowText);
+}
+
+std::string SchoolRefusalLine(std::string_view refusal)
+{
+    return "Запись не принята: " + std::string(refusal) + ".";
 }
 
 } // namespace quadratic

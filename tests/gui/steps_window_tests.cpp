@@ -2,6 +2,7 @@
 #include "parabola_graph.h"
 #include "parabola_painter.h"
 #include "parabola_view.h"
+#include "school_steps.h"
 #include "solution_steps.h"
 #include "step_line_breaks.h"
 #include "steps_text.h"
@@ -14,10 +15,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -198,6 +201,9 @@ private slots:
     void wrapsOnlyBetweenTheParts();
     void showsNoCaret();
     void savesAPdfAndPrintsThroughTheirDialogs();
+    void solvesTheEquationTypedIntoItsLine();
+    void typedStepsOutliveTheMainWindowsHint();
+    void savesTheTypedEquationsStepsAsShown();
 };
 
 void StepsWindowTests::keepsTheHeaderExamplesTrue()
@@ -427,7 +433,9 @@ void StepsWindowTests::startsWithTheHint()
     QCOMPARE(name(&window), u"Ход решения"_s);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     QCOMPARE(name(text), u"Шаги решения"_s);
-    QCOMPARE(text->text(), u"Нажмите «Решить», чтобы увидеть ход решения."_s);
+    QCOMPARE(text->text(),
+        u"Нажмите «Решить» в главном окне или наберите уравнение в строке «Уравнение», например "
+        u"(x − 3)(x + 3) = 7, и нажмите Enter."_s);
     QVERIFY(!window.findChild<TParabolaGraph*>(u"StepsGraph"_s)->isVisible());
     // Nothing to print yet.
     QVERIFY(!window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
@@ -577,7 +585,7 @@ void StepsWindowTests::wrapsOnlyBetweenTheParts()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     int wrapped = 0, chained = 0;
-    for (const int width : { 300, 360, 480 }) {
+    for (const int width : { 340, 400, 480 }) {
         window.resize(width, 700);
         QTRY_COMPARE(window.width(), width);
         QCoreApplication::processEvents();
@@ -682,6 +690,156 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv);
     StepsWindowTests tests;
     return QTest::qExec(&tests, argc, argv);
+}
+
+namespace {
+
+QString SchoolText(const char* text, int precision)
+{
+    QStringList lines;
+    for (const std::string& line : quadratic::SolveSchoolSteps(text, precision, ",").steps.lines)
+        lines << QString::fromStdString(line);
+    return lines.join(u'\n');
+}
+
+// Shows `window` as the main window leaves it, at 2 digits with the decimal comma, and gives
+// its equation line; nothing when it is not active.
+QLineEdit* ShowForTyping(TStepsWindow& window)
+{
+    window.setFormat(2, ",");
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    return window.findChild<QLineEdit*>(u"schoolEquation"_s);
+}
+
+// Types `text` over whatever the equation line holds, as a user does after a click into it.
+void TypeOver(QLineEdit* line, const QString& text)
+{
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, text);
+}
+
+// Saves what `window` shows through «Сохранить в PDF…» into `directory` and reads the text back.
+QString SavedPdfText(TStepsWindow& window, const QTemporaryDir& directory, const QString& name)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", directory.path().toLocal8Bit());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
+    qputenv("HOME", home);
+    auto* files = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+    if (!files)
+        return {};
+    const QString path = directory.filePath(name);
+    emit files->fileSelected(path);
+    files->reject();
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, path, u"-"_s });
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar::Nbsp, u' ');
+}
+
+} // namespace
+
+void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
+{
+    TStepsWindow window;
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
+    auto* toMainWindow = window.findChild<QPushButton*>(u"toMainWindowButton"_s);
+    QSignalSpy handed(&window, &TStepsWindow::toMainWindow);
+    QVERIFY(!toMainWindow->isEnabled());
+
+    // Enter in the line.
+    TypeOver(line, u"(x-3)(x+3)=7"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(text->text(), SchoolText("(x-3)(x+3)=7", 2));
+    QVERIFY(graph->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
+        u"Парабола с вершиной (0; −16), корни −4 и 4"_s);
+    QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+    QVERIFY(toMainWindow->isEnabled());
+    QTest::mouseClick(toMainWindow, Qt::LeftButton);
+    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed.at(0).at(0).toString(), u"x^2-16=0"_s);
+
+    // A refused text, through the button «Решить»: the reader's message, no graph, nothing
+    // for the main window.
+    TypeOver(line, u"x^2+#=0"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"schoolSolveButton"_s), Qt::LeftButton);
+    QCOMPARE(text->text(), u"Запись не принята: непонятный знак «#» (5-й символ)."_s);
+    QVERIFY(!graph->isVisible());
+    QVERIFY(!toMainWindow->isEnabled());
+
+    // 0 = 0 has no graph worth drawing; a linear equation its line, and no text for the main
+    // window.
+    TypeOver(line, u"(x+1)^2=x^2+2x+1"_s);
+    QTest::keyClick(line, Qt::Key_Enter);
+    QVERIFY(text->text().endsWith(u"Ответ: x — любое число."_s));
+    QVERIFY(!graph->isVisible());
+    TypeOver(line, u"x^2+2x=x^2+4"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    QVERIFY(graph->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
+        u"Прямая, корень 2"_s);
+    QVERIFY(!toMainWindow->isEnabled());
+    QCOMPARE(handed.size(), 1);
+
+    // Escape in the line still closes the window.
+    QTest::keyClick(line, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
+{
+    TStepsWindow window;
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    TypeOver(line, u"(2x+1)^2-3=4x"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 2));
+
+    // The main window's results went away: the typed steps are not theirs and stay.
+    window.showHint();
+    QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 2));
+    QCOMPARE(line->text(), u"(2x+1)^2-3=4x"_s);
+    // Another precision in the main window writes them again with it.
+    window.setFormat(0, ",");
+    QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 0));
+
+    // A Solve of the main window puts its equation into the line; its hint then clears both.
+    window.showSteps(u"x^2-9x+7=0"_s, X2Minus9XPlus7(), u","_s);
+    QCOMPARE(line->text(), u"x^2-9x+7=0"_s);
+    QVERIFY(!window.findChild<QPushButton*>(u"toMainWindowButton"_s)->isEnabled());
+    window.showHint();
+    QCOMPARE(line->text(), QString());
+    QVERIFY(text->text().startsWith(u"Нажмите «Решить»"_s));
+}
+
+void StepsWindowTests::savesTheTypedEquationsStepsAsShown()
+{
+    TStepsWindow window;
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
+    QTemporaryDir directory;
+
+    TypeOver(line, u"(x-3)(x+3)=7"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QString squares = SavedPdfText(window, directory, u"squares.pdf"_s);
+    QVERIFY2(squares.contains(u"(x-3)(x+3)=7"_s), qPrintable(squares));
+    QVERIFY2(squares.contains(u"разности квадратов"_s), qPrintable(squares));
+    QVERIFY2(squares.contains(u"y = x² − 16"_s), qPrintable(squares));
+
+    // What has no graph on the screen has none on paper.
+    TypeOver(line, u"x=x"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QString identity = SavedPdfText(window, directory, u"identity.pdf"_s);
+    QVERIFY2(identity.contains(u"Ответ: x — любое число."_s), qPrintable(identity));
+    QVERIFY2(!identity.contains(u"y ="_s), qPrintable(identity));
 }
 
 #include "steps_window_tests.moc"

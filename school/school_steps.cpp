@@ -1,0 +1,113 @@
+#include "school_steps.h"
+
+#include "extended.h"
+#include "notation.h"
+#include "notebook.h"
+#include "reduction_notebook.h"
+
+#include <algorithm>
+
+namespace quadratic {
+
+namespace {
+
+    SchoolKind KindOf(ReducedKind kind)
+    {
+        switch (kind) {
+        case ReducedKind::Quadratic:
+            return SchoolKind::Quadratic;
+        case ReducedKind::Linear:
+            return SchoolKind::Linear;
+        case ReducedKind::Identity:
+            return SchoolKind::Identity;
+        case ReducedKind::Contradiction:
+            return SchoolKind::Contradiction;
+        case ReducedKind::HigherDegree:
+            break;
+        }
+        return SchoolKind::Refused;
+    }
+
+    SchoolKind KindOf(const Rational& a, const Rational& b, const Rational& c)
+    {
+        if (a != 0)
+            return SchoolKind::Quadratic;
+        if (b != 0)
+            return SchoolKind::Linear;
+        return c == 0 ? SchoolKind::Identity : SchoolKind::Contradiction;
+    }
+
+    // The text as the main window's reader takes it, when it does.
+    std::optional<SchoolSteps> WindowSteps(
+        std::string_view text, int precision, std::string_view separator)
+    {
+        std::string buffer;
+        const std::string_view windowText = EquationTextFromUtf8(text, buffer);
+        Coefficients stored;
+        bool accepted = false;
+        try {
+            accepted = ReadEquation(windowText, stored);
+        } catch (const FloatingPointError&) {
+        }
+        const std::optional<TypedCoefficients> typed
+            = accepted ? ExactCoefficients(windowText, stored) : std::nullopt;
+        if (!typed)
+            return std::nullopt;
+        SchoolSteps school;
+        school.kind = KindOf(typed->a, typed->b, typed->c);
+        school.windowReads = true;
+        school.steps = SolveSteps(windowText, stored, precision, separator);
+        // The window draws every equation it solves, as it always has.
+        school.graph = true;
+        return school;
+    }
+
+    SchoolSteps Refused(std::string refusal)
+    {
+        SchoolSteps school;
+        school.steps.lines = { SchoolRefusalLine(refusal) };
+        school.refusal = std::move(refusal);
+        return school;
+    }
+
+} // namespace
+
+SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_view separator)
+{
+    precision = std::clamp(precision, 0, 6);
+    if (std::optional<SchoolSteps> window = WindowSteps(text, precision, separator))
+        return std::move(*window);
+    SchoolEquation equation = ReadSchoolReduction(text);
+    if (!equation.reduction)
+        return Refused(std::move(equation.refusal));
+    const Reduction& reduction = *equation.reduction;
+    SchoolSteps school;
+    school.kind = KindOf(reduction.kind);
+    school.reduction
+        = SchoolReduction { reduction.standard.Coefficient(2), reduction.standard.Coefficient(1),
+              reduction.standard.Coefficient(0), ReductionLines(reduction, separator) };
+    school.windowText = MainWindowText(reduction);
+    const SchoolReduction& standard = *school.reduction;
+    // The exact coefficients go on as they are: nothing is read back from the lines.
+    const Solution solution = Solve(standard.a, standard.b, standard.c);
+    school.steps = ValuesOf(solution, precision, separator);
+    const std::vector<std::string> solutionLines = school.kind == SchoolKind::Quadratic
+        ? WriteReducedNotebook(solution, precision, separator)
+        : NotQuadraticLines(reduction, separator);
+    std::vector<std::string>& lines = school.steps.lines;
+    lines = standard.lines;
+    // Typed in the standard form, though not as the window takes it: the equation comes first,
+    // then how the window takes it; x = 2 is its own answer's first line.
+    const std::string equationLine
+        = PolynomialText(standard.a, standard.b, standard.c, separator) + " = 0";
+    if (lines.empty() && (solutionLines.empty() || solutionLines.front() != equationLine))
+        lines.push_back(equationLine);
+    if (school.windowText)
+        lines.push_back(WindowTextLine(*school.windowText));
+    lines.insert(lines.end(), solutionLines.begin(), solutionLines.end());
+    // A line crosses the axis once; 0 = 0 and 5 = 0 have no graph that would say anything.
+    school.graph = school.kind == SchoolKind::Quadratic || school.kind == SchoolKind::Linear;
+    return school;
+}
+
+} // namespace quadratic
