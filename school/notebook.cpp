@@ -70,12 +70,13 @@ namespace {
     public:
         // A `part` of a larger solution, the quadratic equation in t or the one left after
         // taking x out, stops at its roots: no vertex, no factored form, no answer.
-        Notebook(
-            const Solution& solution, int precision, std::string_view separator, bool part = false)
+        Notebook(const Solution& solution, int precision, std::string_view separator,
+            bool equationWritten, bool part = false)
             : m_s(solution)
             , m_reduced(Reduced(solution))
             , m_precision(precision)
             , m_separator(separator)
+            , m_equationWritten(equationWritten)
             , m_part(part)
         {
             // An irrational root is rounded by way of the square root of a long integer; each
@@ -177,7 +178,11 @@ namespace {
             return roots;
         }
 
-        void writeEquation() { add(PolynomialText(m_s.a, m_s.b, m_s.c, m_separator) + " = 0"); }
+        void writeEquation()
+        {
+            if (!m_equationWritten)
+                add(PolynomialText(m_s.a, m_s.b, m_s.c, m_separator) + " = 0");
+        }
 
         void writeTransformations()
         {
@@ -505,6 +510,8 @@ namespace {
         Transformation m_reduced;
         int m_precision;
         std::string_view m_separator;
+        // The reduction that came to the equation ended with it: it is not written twice.
+        bool m_equationWritten;
         bool m_part;
         std::vector<std::string> m_lines;
         std::vector<std::pair<Surd, std::string>> m_approximations;
@@ -522,7 +529,7 @@ std::vector<std::string> WriteNotebook(const Solution& solution, const WindowCom
             + " цифр: решение ведётся по значениям a, b и c, которые хранит программа");
     }
     std::vector<std::string> steps
-        = Notebook(solution, precision, separator)
+        = Notebook(solution, precision, separator, false)
               .write(WindowNotes(solution, comparison, precision, separator));
     lines.insert(lines.end(), steps.begin(), steps.end());
     return lines;
@@ -531,7 +538,23 @@ std::vector<std::string> WriteNotebook(const Solution& solution, const WindowCom
 std::vector<std::string> PartNotebook(
     const Solution& solution, int precision, std::string_view separator)
 {
+    return Notebook(solution, precision, separator, false, true).write({});
+}
+
+std::vector<std::string> WriteReducedNotebook(
+    const Solution& solution, int precision, std::string_view separator)
+{
     return Notebook(solution, precision, separator, true).write({});
+}
+
+std::string WindowTextLine(std::string_view windowText)
+{
+    return "В главном окне это уравнение набирается так: " + std::string(windowText);
+}
+
+std::string SchoolRefusalLine(std::string_view refusal)
+{
+    return "Запись не принята: " + std::string(refusal) + ".";
 }
 
 } // namespace quadratic

@@ -27,10 +27,23 @@ std::vector<std::string> WriteNotebook(const Solution& solution, const WindowCom
 std::vector<std::string> PartNotebook(
     const Solution& solution, int precision, std::string_view separator);
 
+// The steps of an equation the window does not read, from the standard form its reduction came
+// to, which the reduction's lines end with: no notes on the window and no repeated equation.
+std::vector<std::string> WriteReducedNotebook(
+    const Solution& solution, int precision, std::string_view separator);
+
 // The sentences on what the window shows where it differs from the notebook, each a line:
 // "В окне x2=2: окно округляет половину к чётной цифре."
 std::vector<std::string> WindowNotes(const Solution& solution, const WindowComparison& comparison,
     int precision, std::string_view separator);
+
+// The line that gives the standard form as the main window's equation box takes it:
+// WindowTextLine("x^2-16=0") -> "В главном окне это уравнение набирается так: x^2-16=0"
+std::string WindowTextLine(std::string_view windowText);
+
+// The only line for a text the school reader refuses, with its message:
+// SchoolRefusalLine("уравнение не введено") -> "Запись не принята: уравнение не введено."
+std::string SchoolRefusalLine(std::string_view refusal);
 
 // The only line for a text the reader refuses.
 inline constexpr std::string_view refusedLine = "Эта запись не принята: шагов решения нет";

@@ -54,26 +54,41 @@ SolutionSteps SolveSteps(
     std::string_view text, const Coefficients& stored, int precision, std::string_view separator)
 {
     precision = std::clamp(precision, 0, 6);
-    const std::optional<EquationTerms> terms = CutEquation(text);
-    if (!terms)
+    const std::optional<TypedCoefficients> typed = ExactCoefficients(text, stored);
+    if (!typed)
         return RefusedSteps();
-    std::optional<Rational> a = ExactNumber(terms->a, true);
-    std::optional<Rational> b = terms->b ? ExactNumber(*terms->b, true) : Rational(0);
-    std::optional<Rational> c = terms->c.empty() ? Rational(0) : ExactNumber(terms->c);
-    SolutionSteps steps;
-    steps.fromStoredDoubles = !a || !b || !c;
-    if (steps.fromStoredDoubles) {
-        // A double is an exact binary fraction, so the steps stay exact for what is stored.
-        a = Rational(stored.a);
-        b = Rational(stored.b);
-        c = Rational(stored.c);
-    }
-    const Solution solution = Solve(*a, *b, *c);
-    WriteAlgebra(solution, steps);
+    const Solution solution = Solve(typed->a, typed->b, typed->c);
+    SolutionSteps steps = ValuesOf(solution, precision, separator);
+    steps.fromStoredDoubles = typed->fromStoredDoubles;
     const WindowComparison comparison = CompareWithWindow(solution, stored, precision, separator);
     steps.differs = comparison.differs;
     steps.lines
         = WriteNotebook(solution, comparison, precision, separator, steps.fromStoredDoubles);
+    return steps;
+}
+
+std::optional<TypedCoefficients> ExactCoefficients(
+    std::string_view text, const Coefficients& stored)
+{
+    const std::optional<EquationTerms> terms = CutEquation(text);
+    if (!terms)
+        return std::nullopt;
+    const std::optional<Rational> a = ExactNumber(terms->a, true);
+    const std::optional<Rational> b = terms->b ? ExactNumber(*terms->b, true) : Rational(0);
+    const std::optional<Rational> c = terms->c.empty() ? Rational(0) : ExactNumber(terms->c);
+    if (!a || !b || !c) {
+        // A double is an exact binary fraction, so the steps stay exact for what is stored.
+        return TypedCoefficients { Rational(stored.a), Rational(stored.b), Rational(stored.c),
+            true };
+    }
+    return TypedCoefficients { *a, *b, *c, false };
+}
+
+SolutionSteps ValuesOf(const Solution& solution, int precision, std::string_view separator)
+{
+    precision = std::clamp(precision, 0, 6);
+    SolutionSteps steps;
+    WriteAlgebra(solution, steps);
     steps.parabola = GraphOf(solution, precision, separator);
     steps.caption = Caption(solution, separator);
     return steps;

@@ -4,6 +4,7 @@
 // and the values, caption and labels for drawing its graph.
 
 #include "equation_reader.h"
+#include "exact.h"
 #include "solution_case.h"
 
 #include <optional>
@@ -63,5 +64,18 @@ SolutionSteps SolveSteps(std::string_view text, int precision, std::string_view 
 // it as. Reading a pasted coefficient of a million digits costs more than all the steps.
 SolutionSteps SolveSteps(
     std::string_view text, const Coefficients& stored, int precision, std::string_view separator);
+
+// The exact a, b and c of a text ReadEquation accepted as `stored`: as typed, or the stored
+// doubles when a typed number is too long to use exactly; nothing when it is no equation.
+struct TypedCoefficients {
+    Rational a, b, c;
+    bool fromStoredDoubles = false;
+};
+std::optional<TypedCoefficients> ExactCoefficients(
+    std::string_view text, const Coefficients& stored);
+
+// Everything of the steps of `solution` but their lines and the comparison with the window:
+// its exact values, the graph's values and its caption, at `precision` with `separator`.
+SolutionSteps ValuesOf(const Solution& solution, int precision, std::string_view separator);
 
 } // namespace quadratic

@@ -1,0 +1,157 @@
+#include "school_steps.h"
+
+#include "extended.h"
+#include "notation.h"
+#include "notebook.h"
+#include "reducible.h"
+#include "reduction_notebook.h"
+
+#include <algorithm>
+
+namespace quadratic {
+
+namespace {
+
+    SchoolKind KindOf(ReducedKind kind)
+    {
+        switch (kind) {
+        case ReducedKind::Quadratic:
+            return SchoolKind::Quadratic;
+        case ReducedKind::Linear:
+            return SchoolKind::Linear;
+        case ReducedKind::Identity:
+            return SchoolKind::Identity;
+        case ReducedKind::Contradiction:
+            return SchoolKind::Contradiction;
+        case ReducedKind::HigherDegree:
+            break;
+        }
+        return SchoolKind::Refused;
+    }
+
+    SchoolKind KindOf(const Rational& a, const Rational& b, const Rational& c)
+    {
+        if (a != 0)
+            return SchoolKind::Quadratic;
+        if (b != 0)
+            return SchoolKind::Linear;
+        return c == 0 ? SchoolKind::Identity : SchoolKind::Contradiction;
+    }
+
+    // The text as the main window's reader takes it, when it does.
+    std::optional<SchoolSteps> WindowSteps(
+        std::string_view text, int precision, std::string_view separator)
+    {
+        std::string buffer;
+        const std::string_view windowText = EquationTextFromUtf8(text, buffer);
+        Coefficients stored;
+        bool accepted = false;
+        try {
+            accepted = ReadEquation(windowText, stored);
+        } catch (const FloatingPointError&) {
+        }
+        const std::optional<TypedCoefficients> typed
+            = accepted ? ExactCoefficients(windowText, stored) : std::nullopt;
+        if (!typed)
+            return std::nullopt;
+        SchoolSteps school;
+        school.kind = KindOf(typed->a, typed->b, typed->c);
+        school.windowReads = true;
+        school.steps = SolveSteps(windowText, stored, precision, separator);
+        // The window draws every equation it solves, as it always has.
+        school.graph = true;
+        return school;
+    }
+
+    SchoolKind KindOf(ReducibleKind kind)
+    {
+        switch (kind) {
+        case ReducibleKind::Rational:
+            return SchoolKind::Rational;
+        case ReducibleKind::Biquadratic:
+            return SchoolKind::Biquadratic;
+        case ReducibleKind::FactorX:
+            return SchoolKind::FactorX;
+        }
+        return SchoolKind::Refused;
+    }
+
+    // An equation that comes down to a quadratic one: its reduction's lines, if it has one,
+    // then its own way to the answer. No graph: a parabola would mislead, and the curve of a
+    // fraction or of x⁴ is not drawn yet.
+    SchoolSteps ReducibleSteps(const SchoolEquation& equation, const ReducibleSolution& solution,
+        std::string_view separator)
+    {
+        SchoolSteps school;
+        school.kind = KindOf(solution.kind);
+        std::vector<std::string>& lines = school.steps.lines;
+        if (equation.reduction) {
+            lines = ReductionLines(*equation.reduction, separator);
+            if (lines.empty())
+                lines.push_back(
+                    WritePolynomial(equation.reduction->standard, false, separator) + " = 0");
+        }
+        lines.insert(lines.end(), solution.lines.begin(), solution.lines.end());
+        for (const Root& root : solution.roots)
+            school.steps.roots.push_back(RootAlgebraText(root));
+        for (const ExcludedRoot& excluded : solution.excluded) {
+            school.excludedRoots.push_back(RootAlgebraText(excluded.value));
+            school.excludedReasons.push_back(ExclusionName(excluded.reason));
+        }
+        return school;
+    }
+
+    SchoolSteps Refused(std::string refusal)
+    {
+        SchoolSteps school;
+        school.steps.lines = { SchoolRefusalLine(refusal) };
+        school.refusal = std::move(refusal);
+        return school;
+    }
+
+} // namespace
+
+SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_view separator)
+{
+    precision = std::clamp(precision, 0, 6);
+    if (std::optional<SchoolSteps> window = WindowSteps(text, precision, separator))
+        return std::move(*window);
+    SchoolEquation equation = ReadSchoolReduction(text);
+    if (equation.refusal.empty()) {
+        ReducibleReading reducible = SolveReducible(equation, precision, separator);
+        if (reducible.solution)
+            return ReducibleSteps(equation, *reducible.solution, separator);
+        if (!reducible.refusal.empty())
+            return Refused(std::move(reducible.refusal));
+    }
+    if (!equation.reduction)
+        return Refused(std::move(equation.refusal));
+    const Reduction& reduction = *equation.reduction;
+    SchoolSteps school;
+    school.kind = KindOf(reduction.kind);
+    school.reduction
+        = SchoolReduction { reduction.standard.Coefficient(2), reduction.standard.Coefficient(1),
+              reduction.standard.Coefficient(0), ReductionLines(reduction, separator) };
+    school.windowText = MainWindowText(reduction);
+    const SchoolReduction& standard = *school.reduction;
+    // The exact coefficients go on as they are: nothing is read back from the lines.
+    const Solution solution = Solve(standard.a, standard.b, standard.c);
+    school.steps = ValuesOf(solution, precision, separator);
+    std::vector<std::string>& lines = school.steps.lines;
+    lines = standard.lines;
+    // Typed in the standard form, though not as the window takes it: the equation comes first,
+    // then how the window takes it.
+    if (lines.empty())
+        lines.push_back(PolynomialText(standard.a, standard.b, standard.c, separator) + " = 0");
+    if (school.windowText)
+        lines.push_back(WindowTextLine(*school.windowText));
+    const std::vector<std::string> rest = school.kind == SchoolKind::Quadratic
+        ? WriteReducedNotebook(solution, precision, separator)
+        : NotQuadraticLines(reduction, separator);
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    // A line crosses the axis once; 0 = 0 and 5 = 0 have no graph that would say anything.
+    school.graph = school.kind == SchoolKind::Quadratic || school.kind == SchoolKind::Linear;
+    return school;
+}
+
+} // namespace quadratic
