@@ -167,14 +167,21 @@ Factored Factorize(const Polynomial& polynomial)
 
 std::string FactoredText(const Factored& factored, std::string_view separator)
 {
+    if (factored.factors.empty())
+        return NumberText(factored.content, separator);
+    const auto& [first, count] = factored.factors.front();
+    if (factored.content == 1 && factored.factors.size() == 1 && count == 1)
+        return WritePolynomial(first, false, separator);
     std::string factors;
-    for (const auto& [factor, count] : factored.factors)
-        factors += FactorText(factor, count, separator);
-    if (factored.content == 1 && !factors.empty())
-        return factors;
-    if (factored.content == -1 && !factors.empty())
-        return std::string(minusSign) + factors;
-    return NumberText(factored.content, separator) + (factors.empty() ? "" : factors);
+    for (const auto& [factor, multiplicity] : factored.factors)
+        factors += FactorText(factor, multiplicity, separator);
+    // A fraction before brackets would read as a fraction of them: (2x − 1)/2, not 1/2(2x − 1).
+    const Integer numerator = factored.content.get_num();
+    const std::string sign = numerator < 0 ? std::string(minusSign) : "";
+    const Integer magnitude = abs(numerator);
+    const std::string denominator
+        = factored.content.get_den() == 1 ? "" : "/" + factored.content.get_den().get_str();
+    return sign + (magnitude == 1 ? "" : magnitude.get_str()) + factors + denominator;
 }
 
 RationalEquation PrepareRational(const Equation& equation, std::string_view separator)

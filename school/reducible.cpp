@@ -219,14 +219,14 @@ namespace {
         if (!factoring.empty())
             lines.push_back("Разложим знаменатели на множители: " + factoring);
         lines.push_back(DomainLine(prepared, separator));
+        // One factor alone is multiplied in brackets: «Умножим обе части на (x − 3)».
         const std::string common = FactoredText(prepared.common, separator);
-        // One factor is named without its brackets, which only multiplying needs.
         const bool lone = prepared.common.content == 1 && prepared.common.factors.size() == 1
-            && prepared.common.factors.front().second == 1;
-        lines.push_back("Общий знаменатель: "
-            + (lone ? WritePolynomial(prepared.common.factors.front().first, false, separator)
-                    : common));
-        lines.push_back("Умножим обе части на " + common + ": " + prepared.multiplied);
+            && prepared.common.factors.front().second == 1
+            && prepared.common.factors.front().first.TermCount() > 1;
+        lines.push_back("Общий знаменатель: " + common);
+        lines.push_back("Умножим обе части на " + (lone ? "(" + common + ")" : common) + ": "
+            + prepared.multiplied);
         Append(lines, ReductionLines(reduction, separator));
         Way way = SolveStandard(reduction.standard, precision, separator);
         Append(lines, way.lines);

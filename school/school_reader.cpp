@@ -381,7 +381,6 @@ namespace {
             negation.kind = Expression::Kind::Negation;
             negation.position = sign.position;
             negation.value = -operand.value;
-            negation.denominator = operand.denominator;
             Adopt(negation, std::move(operand), sign.position);
             return negation;
         }
@@ -392,9 +391,6 @@ namespace {
             const Token& next = m_lexer.Peek();
             if (next.kind != Kind::Caret && next.kind != Kind::Superscript)
                 return base;
-            if (!base.denominator.IsConstant())
-                Refuse("степень дроби с x в знаменателе" + At(next.position)
-                    + ": такие уравнения пока не решаются");
             const unsigned exponent = Exponent();
             const Token& after = m_lexer.Peek();
             if (after.kind == Kind::Caret || after.kind == Kind::Superscript)
@@ -486,12 +482,11 @@ namespace {
             if (!left.value.IsZero() && !right.value.IsZero()
                 && left.value.Degree() + right.value.Degree() > kMaxDegree)
                 RefuseDegree(right.position);
-            if (!left.denominator.IsConstant() && !right.denominator.IsConstant())
-                Refuse("произведение дробей с x в знаменателе" + At(right.position)
-                    + ": такие уравнения пока не решаются");
             Polynomial value = left.value * right.value;
             CheckSize(value, right.position);
-            Polynomial denominator = left.denominator * right.denominator;
+            // Only the left one can be a fraction with x below: the right one is a factor, and a
+            // fraction in brackets is refused.
+            Polynomial denominator = left.denominator;
             if (left.kind != Expression::Kind::Product || left.bracketed) {
                 Expression product;
                 product.kind = Expression::Kind::Product;
@@ -508,9 +503,6 @@ namespace {
 
         Expression Divide(Expression left, Expression right, int position)
         {
-            if (!right.denominator.IsConstant())
-                Refuse("дробь с x в знаменателе делителем" + At(position)
-                    + ": такие уравнения пока не решаются");
             if (right.value.IsZero())
                 Refuse("деление на нуль" + At(position));
             m_fractions = true;
