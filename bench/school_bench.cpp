@@ -1,7 +1,9 @@
 // What reading a school equation and writing its reduction cost for the worst shapes a text of
-// at most 10,000 characters can take; each must stay within 50 ms.
+// at most 10,000 characters can take; each must stay within 50 ms. So must the whole steps of
+// an equation with x in denominators, a biquadratic one and one with x to take out.
 
 #include "reduction_notebook.h"
+#include "school_steps.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -68,6 +70,46 @@ std::string LargeDenominators()
 // Numbers raised as high as the reader allows.
 std::string HighPowers() { return Repeated("1,07^100x"); }
 
+// Fractions over the same denominator again and again: every term is multiplied out on the
+// line after «Умножим обе части на …».
+std::string SameDenominator() { return Repeated("(x²−2x+5)/(x−3)"); }
+
+// Denominators that factor, each term missing a different factor of the common denominator.
+std::string FactoredDenominators()
+{
+    const std::string blocks[] = { "(x+3)/(x²−1)", "2/(x+1)", "x/(x−1)", "5/(2x+2)" };
+    std::string text = blocks[0];
+    for (int i = 1; text.size() < kMaxCharacters - 40; ++i)
+        text += "+" + blocks[i % 4];
+    return text + " = 4/(x²−1)";
+}
+
+// Long decimals over x: the numbers of the multiplied equation are as long as the reader lets.
+std::string LongDecimalFractions()
+{
+    const std::string digits = "0," + std::string(1990, '7');
+    return "(" + digits + "x² − " + digits + ")/(x−3) + " + digits + "/(x+2) = " + digits + "/x";
+}
+
+// A biquadratic equation as long as a text can be, with irrational t and nested roots.
+std::string LongBiquadratic() { return Repeated("x⁴−4x²+1"); }
+
+// x³ taken out of a long sum.
+std::string LongCommonFactor() { return Repeated("3x⁴−2x³+x^3/7"); }
+
+void Solve(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        const SchoolSteps steps = SolveSchoolSteps(text, 2, ",");
+        if (steps.kind == SchoolKind::Refused) {
+            state.SkipWithError(steps.refusal.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(steps.steps.lines);
+    }
+    state.counters["characters"] = static_cast<double>(text.size());
+}
+
 void ReduceAndWrite(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
@@ -91,5 +133,13 @@ BENCHMARK_CAPTURE(ReduceAndWrite, ManyDenominators, ManyDenominators())
 BENCHMARK_CAPTURE(ReduceAndWrite, LargeDenominators, LargeDenominators())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReduceAndWrite, HighPowers, HighPowers())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, Fractional, std::string("(x+3)/(x-1)+2/(x+1)=4/(x^2-1)"));
+BENCHMARK_CAPTURE(Solve, SameDenominator, SameDenominator())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, FactoredDenominators, FactoredDenominators())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, LongDecimalFractions, LongDecimalFractions())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, LongBiquadratic, LongBiquadratic())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Solve, LongCommonFactor, LongCommonFactor())->Unit(benchmark::kMillisecond);
 
 } // namespace
