@@ -1,10 +1,12 @@
 // quadratic-cli: the window's equation logic on the command line, for scripts and for
 // checking the logic against other implementations.
 
+#include "algebra_text.h"
 #include "buffered_io.h"
 #include "equation_reader.h"
 #include "extended.h"
 #include "root_finder.h"
+#include "school_steps.h"
 #include "solution_steps.h"
 #include "steps_document.h"
 
@@ -76,6 +78,10 @@ constexpr std::string_view usage = R"(Использование:
 Коды выхода: 0 — все уравнения решены; 1 — запись не принята или ошибка
 вычислений; 2 — неверные параметры, строка ввода или ошибка ввода-вывода.
 )";
+
+constexpr std::string_view windowRefusesLine
+    = "Окно не принимает такую запись (в нём уравнение набирают как 2x^2-7x+9=0); ход решения "
+      "школьного уравнения:";
 
 // The user's decimal separator: the locale's when it is a single character, else ".".
 std::string LocaleSeparator()
@@ -182,6 +188,39 @@ nlohmann::ordered_json JsonStrings(const std::vector<std::string>& strings)
     return array;
 }
 
+// The exact steps as --json writes them.
+nlohmann::ordered_json StepsJson(const SolutionSteps& solution)
+{
+    return {
+        { "case", SolutionCaseName(solution.solutionCase) },
+        { "exact", { { "a", solution.a }, { "b", solution.b }, { "c", solution.c } } },
+        { "discriminant",
+            solution.discriminant ? nlohmann::ordered_json(*solution.discriminant)
+                                  : nlohmann::ordered_json() },
+        { "roots", JsonStrings(solution.roots) },
+        { "complex_roots", JsonStrings(solution.complexRoots) },
+        { "text", JsonStrings(solution.lines) },
+        { "differs", solution.differs },
+    };
+}
+
+// The steps of a text the window refuses that is a school equation, with its reduction; null
+// for any other.
+nlohmann::ordered_json SchoolStepsJson(std::string_view text, int precision)
+{
+    const SchoolSteps school = SolveSchoolSteps(text, precision, ".");
+    if (!school.reduction)
+        return {};
+    nlohmann::ordered_json steps = StepsJson(school.steps);
+    steps["reduction"] = {
+        { "a", AlgebraText(school.reduction->a) },
+        { "b", AlgebraText(school.reduction->b) },
+        { "c", AlgebraText(school.reduction->c) },
+        { "lines", JsonStrings(school.reduction->lines) },
+    };
+    return steps;
+}
+
 // One line of --json: what --check writes, and the exact steps, as one JSON object. A text
 // that is no UTF-8 still gets its line, with U+FFFD for the bad bytes.
 void WriteJsonLine(Output& out, std::string_view text, int precision, const Outcome& outcome)
@@ -190,20 +229,10 @@ void WriteJsonLine(Output& out, std::string_view text, int precision, const Outc
     for (const auto& line : outcome.lines)
         lines.push_back(line ? nlohmann::ordered_json(*line) : nlohmann::ordered_json());
     nlohmann::ordered_json steps;
-    if (outcome.accepted) {
-        const SolutionSteps solution = StepsOf(text, outcome, precision, ".");
-        steps = {
-            { "case", SolutionCaseName(solution.solutionCase) },
-            { "exact", { { "a", solution.a }, { "b", solution.b }, { "c", solution.c } } },
-            { "discriminant",
-                solution.discriminant ? nlohmann::ordered_json(*solution.discriminant)
-                                      : nlohmann::ordered_json() },
-            { "roots", JsonStrings(solution.roots) },
-            { "complex_roots", JsonStrings(solution.complexRoots) },
-            { "text", JsonStrings(solution.lines) },
-            { "differs", solution.differs },
-        };
-    }
+    if (outcome.accepted)
+        steps = StepsJson(StepsOf(text, outcome, precision, "."));
+    else if (outcome.error.empty())
+        steps = SchoolStepsJson(text, precision);
     const nlohmann::ordered_json object = {
         { "text", text },
         { "precision", precision },
@@ -248,6 +277,24 @@ template <typename Write> int RunCases(Output& out, Write write)
     return 0;
 }
 
+void WriteLines(Output& out, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        out << line;
+        out.endLine();
+    }
+}
+
+// The steps of a text the window refuses, read as a school equation: a first line that says
+// so, then the reduction and the steps, or the school reader's message.
+void WriteSchoolSteps(
+    Output& out, std::string_view equation, int precision, std::string_view separator)
+{
+    out << windowRefusesLine;
+    out.endLine();
+    WriteLines(out, SolveSchoolSteps(equation, precision, separator).steps.lines);
+}
+
 // With several equations each answer is a block that starts with the equation, the blocks
 // separated by an empty line; one equation prints its lines alone.
 int RunEquations(
@@ -272,12 +319,10 @@ int RunEquations(
                 out.endLine();
             }
         }
-        if (withSteps && outcome.accepted) {
-            for (const std::string& line : StepsOf(equation, outcome, precision, separator).lines) {
-                out << line;
-                out.endLine();
-            }
-        }
+        if (withSteps && outcome.accepted)
+            WriteLines(out, StepsOf(equation, outcome, precision, separator).lines);
+        else if (withSteps && outcome.error.empty())
+            WriteSchoolSteps(out, equation, precision, separator);
         if (!outcome.error.empty()) {
             Complain(out) << "«" << equation << "»: ошибка вычислений: " << outcome.error << ".\n";
             status = 1;

@@ -248,7 +248,8 @@ void TForm1::butStartClick()
     for (TStaticText* line : m_resultLines)
         line->show();
     // Before the Solve, which may end in the error box: the steps say where it fails.
-    m_solved = SolvedEquation { EquationText, Coefficients, Precision, m_decimalSeparator };
+    m_solved = SolvedEquation { EquationText, Coefficients, Precision, m_decimalSeparator,
+        EditUravn->text() };
     updateStepsWindow();
 
     ResultLines lines;
@@ -302,6 +303,8 @@ void TForm1::stepsItemClick()
     if (!m_stepsWindow) {
         m_stepsWindow = new TStepsWindow(this);
         m_stepsWindow->placeBeside(*this);
+        connect(m_stepsWindow, &TStepsWindow::toMainWindow, this,
+            Dispatched(this, &TForm1::stepsToMainWindow));
     }
     m_stepsWindow->show();
     updateStepsWindow();
@@ -311,15 +314,28 @@ void TForm1::stepsItemClick()
 
 void TForm1::updateStepsWindow()
 {
+    if (!m_stepsWindow)
+        return;
+    m_stepsWindow->setFormat(SpinEdit1->value(), m_decimalSeparator);
     // A closed window is brought up to date when it is shown again.
-    if (!m_stepsWindow || !m_stepsWindow->isVisible())
+    if (!m_stepsWindow->isVisible())
         return;
     if (m_solved) {
-        m_stepsWindow->showSolution(
-            m_solved->text, m_solved->stored, m_solved->precision, m_solved->separator);
+        m_stepsWindow->showSolution(m_solved->typed, m_solved->text, m_solved->stored,
+            m_solved->precision, m_solved->separator);
     } else {
         m_stepsWindow->showHint();
     }
+}
+
+// The standard form of an equation typed in «Ход решения», put into the equation box as if
+// typed there: the same check follows as after a key release in the box.
+void TForm1::stepsToMainWindow(const QString& equation)
+{
+    EditUravn->setText(equation);
+    EditUravnKeyUp();
+    activateWindow();
+    EditUravn->setFocus();
 }
 
 } // namespace quadratic

@@ -56,6 +56,7 @@ private:
     void N5Click();
     void Memo1Click();
     void stepsItemClick();
+    void stepsToMainWindow(const QString& equation);
 
     void fitMemo1();
     void hideResultLines();
@@ -97,6 +98,7 @@ private:
         quadratic::Coefficients stored;
         int precision;
         std::string separator;
+        QString typed; // as the equation box shows it
     };
     std::optional<SolvedEquation> m_solved;
 };

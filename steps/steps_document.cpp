@@ -103,6 +103,16 @@ StepsDocument DocumentOf(const QString& title, const SolutionSteps& steps, const
     return document;
 }
 
+StepsDocument DocumentOf(const QString& title, const SchoolSteps& school, const QString& separator)
+{
+    StepsDocument document = DocumentOf(title, school.steps, separator);
+    if (!school.graph) {
+        document.parabola.reset();
+        document.caption.clear();
+    }
+    return document;
+}
+
 bool PaintDocument(QPagedPaintDevice& device, const StepsDocument& document)
 {
     QPainter painter;
@@ -118,11 +128,13 @@ bool PaintDocument(QPagedPaintDevice& device, const StepsDocument& document)
     for (const QString& line : document.lines)
         page.write(line, ControlFont(lineSize));
 
-    page.skip(sectionGap);
-    const qreal height = page.width() * graphAspect;
-    const QRectF graph(0, page.place(height), page.width(), height);
-    PaintParabola(painter, graph, document.parabola, document.caption, document.separator,
-        { ControlFont(graphFontSize), Qt::black, QColor(0xd8, 0xd8, 0xd8) });
+    if (document.parabola) {
+        page.skip(sectionGap);
+        const qreal height = page.width() * graphAspect;
+        const QRectF graph(0, page.place(height), page.width(), height);
+        PaintParabola(painter, graph, *document.parabola, document.caption, document.separator,
+            { ControlFont(graphFontSize), Qt::black, QColor(0xd8, 0xd8, 0xd8) });
+    }
     return painter.end();
 }
 

@@ -3,6 +3,7 @@
 // The steps of one Solve on paper, A4: the equation as the title, the step lines, the graph.
 // The window prints it and saves it as a PDF; quadratic-cli writes the same PDF without one.
 
+#include "school_steps.h"
 #include "solution_steps.h"
 
 #include <QString>
@@ -16,13 +17,15 @@ namespace quadratic {
 struct StepsDocument {
     QString title; // the equation as typed
     QStringList lines;
-    Parabola parabola;
+    std::optional<Parabola> parabola; // none where a graph would say nothing: 0 = 0, a refusal
     QString caption; // the graph's function: "y = x² − 9x + 7"
     QString separator; // the decimal separator of the lines, for the graph's axes
 };
 
 StepsDocument DocumentOf(
     const QString& title, const SolutionSteps& steps, const QString& separator);
+// The steps of any school equation, with its graph where it has one worth drawing.
+StepsDocument DocumentOf(const QString& title, const SchoolSteps& school, const QString& separator);
 
 // Draws `document` on the pages of `device`, which is set up for them already; the graph goes
 // to a page of its own when the lines leave too little room for it. The drawing is scaled to

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,6 +44,18 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     setAccessibleName(u"Ход решения"_s);
     setFont(ControlFont(12));
 
+    m_equation = new QLineEdit(this);
+    m_equation->setObjectName(u"schoolEquation"_s);
+    m_equation->setAccessibleName(u"Уравнение"_s);
+    m_equation->setFont(ControlFont(16));
+    m_equation->setPlaceholderText(u"например, (x − 3)(x + 3) = 7"_s);
+    auto* equationLabel = new QLabel(u"&Уравнение:"_s, this);
+    equationLabel->setBuddy(m_equation);
+    m_solveTyped
+        = createButton(u"Решить"_s, u"schoolSolveButton"_s, &TStepsWindow::solveTypedClick);
+    connect(m_equation, &QLineEdit::returnPressed, this,
+        Dispatched(this, &TStepsWindow::solveTypedClick));
+
     m_text = new TStepsText(this);
     m_text->setObjectName(u"StepsText"_s);
     m_text->setAccessibleName(u"Шаги решения"_s);
@@ -54,11 +68,21 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     m_savePdf
         = createButton(u"Сохранить в PDF…"_s, u"savePdfButton"_s, &TStepsWindow::savePdfClick);
 
+    m_toMainWindow = createButton(
+        u"В главное окно"_s, u"toMainWindowButton"_s, &TStepsWindow::toMainWindowClick);
+    m_toMainWindow->setToolTip(u"Набрать стандартный вид уравнения в главном окне"_s);
+
+    auto* equationRow = new QHBoxLayout;
+    equationRow->addWidget(equationLabel);
+    equationRow->addWidget(m_equation, 1);
+    equationRow->addWidget(m_solveTyped);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_toMainWindow);
     buttons->addStretch();
     buttons->addWidget(m_print);
     buttons->addWidget(m_savePdf);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(equationRow);
     // As much room for the lines as for the graph: a full solution runs to twenty lines.
     layout->addWidget(m_text, 1);
     layout->addWidget(m_graph, 1);
@@ -78,32 +102,77 @@ QPushButton* TStepsWindow::createButton(
     return button;
 }
 
-void TStepsWindow::showSolution(const std::string& text, const Coefficients& stored, int precision,
-    const std::string& separator)
+void TStepsWindow::showSolution(const QString& equation, const std::string& text,
+    const Coefficients& stored, int precision, const std::string& separator)
 {
-    showSteps(QString::fromLatin1(text), SolveSteps(text, stored, precision, separator),
+    m_equation->setText(equation);
+    showSteps(equation, SolveSteps(text, stored, precision, separator),
         QString::fromStdString(separator));
 }
 
 void TStepsWindow::showSteps(
     const QString& equation, const SolutionSteps& steps, const QString& separator)
 {
-    m_document = DocumentOf(equation, steps, separator);
-    m_text->setLines(m_document->lines);
-    m_graph->setParabola(steps.parabola, m_document->caption, separator);
-    m_graph->show();
-    m_print->setEnabled(true);
-    m_savePdf->setEnabled(true);
+    m_equation->setText(equation);
+    m_windowText.reset();
+    showDocument(DocumentOf(equation, steps, separator), Shown::MainWindow);
 }
 
 void TStepsWindow::showHint()
 {
+    if (m_shown == Shown::Typed)
+        return;
+    m_shown = Shown::Hint;
     m_document.reset();
-    m_text->setLines({ u"Нажмите «Решить», чтобы увидеть ход решения."_s });
+    m_windowText.reset();
+    m_equation->clear();
+    m_text->setLines({ u"Нажмите «Решить» в главном окне или наберите уравнение в строке "
+                       u"«Уравнение», например (x − 3)(x + 3) = 7, и нажмите Enter."_s });
     m_graph->setParabola(std::nullopt, {}, {});
     m_graph->hide();
     m_print->setEnabled(false);
     m_savePdf->setEnabled(false);
+    m_toMainWindow->setEnabled(false);
+}
+
+void TStepsWindow::setFormat(int precision, const std::string& separator)
+{
+    const bool changed = precision != m_precision || separator != m_separator;
+    m_precision = precision;
+    m_separator = separator;
+    if (changed && m_shown == Shown::Typed)
+        solveTypedClick();
+}
+
+void TStepsWindow::solveTypedClick()
+{
+    const QString equation = m_equation->text();
+    const SchoolSteps school = SolveSchoolSteps(equation.toStdString(), m_precision, m_separator);
+    // A text the main window reads as typed goes there as typed.
+    m_windowText.reset();
+    if (school.windowReads)
+        m_windowText = equation;
+    else if (school.windowText)
+        m_windowText = QString::fromStdString(*school.windowText);
+    showDocument(DocumentOf(equation, school, QString::fromStdString(m_separator)), Shown::Typed);
+}
+
+void TStepsWindow::showDocument(StepsDocument document, Shown shown)
+{
+    m_shown = shown;
+    m_document = std::move(document);
+    m_text->setLines(m_document->lines);
+    m_graph->setParabola(m_document->parabola, m_document->caption, m_document->separator);
+    m_graph->setVisible(m_document->parabola.has_value());
+    m_print->setEnabled(true);
+    m_savePdf->setEnabled(true);
+    m_toMainWindow->setEnabled(shown == Shown::Typed && m_windowText);
+}
+
+void TStepsWindow::toMainWindowClick()
+{
+    if (m_windowText)
+        emit toMainWindow(*m_windowText);
 }
 
 void TStepsWindow::placeBeside(const QWidget& window)

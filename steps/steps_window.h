@@ -1,8 +1,9 @@
 #pragma once
 
-// The window «Ход решения»: the steps of the last Solve as a pupil writes them, under them the
-// graph of the equation's parabola, and buttons that print them and save them as a PDF. Escape
-// closes it.
+// The window «Ход решения»: a line to type any school equation into, which each Solve of the
+// main window fills; the steps as a pupil writes them, under them the graph of the equation's
+// parabola, and buttons that print them, save them as a PDF and hand the standard form to the
+// main window. Escape closes it.
 
 #include "solution_steps.h"
 #include "steps_document.h"
@@ -10,7 +11,9 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
+class QLineEdit;
 class QPrinter;
 class QPushButton;
 
@@ -27,27 +30,43 @@ public:
     explicit TStepsWindow(QWidget* parent = nullptr);
     ~TStepsWindow() override;
 
-    // Works out the steps of the Solve of `text` (as the window's reader takes it), which the
-    // reading stored as `stored`, and shows them.
-    void showSolution(const std::string& text, const Coefficients& stored, int precision,
-        const std::string& separator);
+    // Puts `equation`, the main window's text, into the equation line and shows the steps of
+    // its Solve: `text` as the window's reader takes it, which the reading stored as `stored`.
+    void showSolution(const QString& equation, const std::string& text, const Coefficients& stored,
+        int precision, const std::string& separator);
 
     // The step lines and the graph of one Solve of `equation`; `separator` is the one the
     // lines were written with, for the graph's numbers.
     void showSteps(const QString& equation, const SolutionSteps& steps, const QString& separator);
 
-    // While no results are shown: the one line that asks for «Решить», no graph, and nothing
-    // to print.
+    // While the main window shows no results: the one line that asks for «Решить», no graph,
+    // and nothing to print. The steps of an equation typed here stay: they are not the main
+    // window's.
     void showHint();
+
+    // The precision and separator of the steps of a typed equation, as the main window's;
+    // the steps shown of one are written again with them.
+    void setFormat(int precision, const std::string& separator);
 
     // Places the window where it covers nothing of `window`: to its right, else to its left,
     // else below it, within the screen, smaller if it must be.
     void placeBeside(const QWidget& window);
 
+signals:
+    // «В главное окно»: `equation` is the standard form of the typed one, in the main window's
+    // notation.
+    void toMainWindow(const QString& equation);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the steps shown came from.
+    enum class Shown { Hint, MainWindow, Typed };
+
+    void solveTypedClick();
+    void toMainWindowClick();
+    void showDocument(StepsDocument document, Shown shown);
     QPushButton* createButton(
         const QString& text, const QString& name, void (TStepsWindow::*click)());
     void printClick();
@@ -55,11 +74,19 @@ private:
     void savePdfClick();
     void savePdfTo(const QString& path);
 
+    QLineEdit* m_equation;
+    QPushButton* m_solveTyped;
+    QPushButton* m_toMainWindow;
     TStepsText* m_text;
     TParabolaGraph* m_graph;
     QPushButton* m_print;
     QPushButton* m_savePdf;
     std::optional<StepsDocument> m_document;
+    Shown m_shown = Shown::Hint;
+    int m_precision = 0;
+    std::string m_separator = ",";
+    // What «В главное окно» puts into the main window's equation box.
+    std::optional<QString> m_windowText;
     // Kept for the next time: the print dialog starts with the printer and settings chosen last.
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -270,6 +270,10 @@ TEST(CheckOutput, IsWrittenInBlocksToAPipe)
     ::close(pipeEnds[0]);
 }
 
+constexpr std::string_view kWindowRefuses = "Окно не принимает такую запись (в нём уравнение "
+                                            "набирают как 2x^2-7x+9=0); ход решения школьного "
+                                            "уравнения:";
+
 TEST(StepsMode, PrintsTheStepsAfterTheResultLines)
 {
     const CliRun run = RunCli("--steps -p 2 'x^2-72=0'");
@@ -303,8 +307,12 @@ TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
             blocks.back() += line + "\n";
     }
     ASSERT_EQ(blocks.size(), 3u) << run.out;
-    // A refused text has no steps; its block is the equation alone.
-    EXPECT_EQ(blocks[0], "x^2-9x+7=\n");
+    // A refused text has no steps of the window; its block says why the school reader refuses
+    // it too.
+    EXPECT_EQ(blocks[0],
+        "x^2-9x+7=\n" + std::string(kWindowRefuses)
+            + "\n"
+              "Запись не принята: справа от «=» ничего нет.\n");
     EXPECT_TRUE(blocks[1].starts_with("x^2+0,2x+0,01=0\nПолное квадратное уравнение\nx1=0\nx2=0\n"
                                       "x² + 0.2x + 0.01 = 0\n"))
         << blocks[1];
@@ -322,6 +330,47 @@ TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
         << blocks[2];
     EXPECT_TRUE(blocks[2].ends_with("\nОтвет: 0; 10000000000000000000.\n")) << blocks[2];
     EXPECT_EQ(run.status, 1);
+}
+
+// The window refuses the notation, and the exit status says so as for any refused text; the
+// steps start from the equation as printed.
+TEST(StepsMode, SolvesASchoolEquationFromItsPrintedForm)
+{
+    const CliRun run = RunCli("--steps -p 2 '(x − 3)(x + 3) = 7'");
+    EXPECT_TRUE(run.out.starts_with(std::string(kWindowRefuses)
+        + "\nРаскроем скобки по формуле разности квадратов: (x − 3)(x + 3) = x² − 9\n"
+          "x² − 9 = 7\n"
+          "Перенесём все члены в левую часть, меняя их знаки: x² − 9 − 7 = 0\n"
+          "Приведём подобные слагаемые: x² − 16 = 0\n"
+          "В главном окне это уравнение набирается так: x^2-16=0\n"
+          "Неполное квадратное уравнение: b = 0\n"))
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with("\nОтвет: −4; 4.\n")) << run.out;
+    EXPECT_EQ(run.err,
+        "quadratic-cli: запись уравнения не принята: «(x − 3)(x + 3) = 7» (справка: quadratic-cli "
+        "--help)\n");
+    EXPECT_EQ(run.status, 1);
+
+    // Without --steps nothing changes: no lines, the same message.
+    const CliRun plain = RunCli("-p 2 '(x − 3)(x + 3) = 7'");
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, run.err);
+    EXPECT_EQ(plain.status, 1);
+
+    // What the school reader refuses gets its message, and the status of a refused text.
+    const CliRun refused = RunCli("--steps 'x^2+#=0'");
+    EXPECT_EQ(refused.out,
+        std::string(kWindowRefuses) + "\nЗапись не принята: непонятный знак «#» (5-й символ).\n");
+    EXPECT_EQ(refused.status, 1);
+
+    // In blocks, each equation as the window or the school reader takes it.
+    const CliRun blocks = RunCli("--steps 'x^2-4=0' 'x² + 2x = x² + 4'");
+    EXPECT_NE(blocks.out.find("\nОтвет: −2; 2.\n\nx² + 2x = x² + 4\n" + std::string(kWindowRefuses)
+                  + "\nПеренесём все члены в левую часть, меняя их знаки: x² + 2x − x² − 4 = 0\n"),
+        std::string::npos)
+        << blocks.out;
+    EXPECT_TRUE(blocks.out.ends_with("\n2x = 4\nx = 2\nОтвет: 2.\n")) << blocks.out;
+    EXPECT_EQ(blocks.status, 1);
 }
 
 TEST(StepsMode, WritesTheLocalesDecimalSeparator)
@@ -392,16 +441,17 @@ TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
         else
             EXPECT_EQ(object.at("error"), fields[7]);
 
+        // A refused text has steps only when it is a school equation, and then its reduction.
         const nlohmann::json& steps = object.at("steps");
-        if (fields[0] != "accepted") {
-            EXPECT_TRUE(steps.is_null());
+        const bool accepted = fields[0] == "accepted";
+        if (!accepted && steps.is_null())
             continue;
-        }
         ASSERT_TRUE(steps.is_object());
         for (const char* key :
             { "case", "exact", "discriminant", "roots", "complex_roots", "text", "differs" })
             EXPECT_TRUE(steps.contains(key)) << key;
-        EXPECT_EQ(steps.size(), 7u);
+        EXPECT_EQ(steps.contains("reduction"), !accepted);
+        EXPECT_EQ(steps.size(), accepted ? 7u : 8u);
         EXPECT_TRUE(steps.at("case").is_string());
         EXPECT_EQ(steps.at("exact").size(), 3u);
         for (const char* key : { "a", "b", "c" })
@@ -428,6 +478,65 @@ TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
     const nlohmann::json tenth = nlohmann::json::parse(objects[5]);
     EXPECT_EQ(tenth.at("steps").at("exact").at("a"), "1/10");
     EXPECT_EQ(tenth.at("steps").at("case"), "incomplete-c0");
+    EXPECT_TRUE(nlohmann::json::parse(objects[1]).at("steps").is_null());
+    // The window takes no Cyrillic "х"; a school equation may have it.
+    const nlohmann::json cyrillic = nlohmann::json::parse(objects[7]);
+    EXPECT_EQ(cyrillic.at("accepted"), false);
+    EXPECT_EQ(cyrillic.at("steps").at("reduction").at("c"), "-1");
+}
+
+// A school equation the window refuses: its --check line stays as it was, and --json gives it
+// steps with the reduction, the standard form's exact coefficients beside its lines.
+TEST(JsonMode, GivesASchoolEquationItsStepsWithTheReduction)
+{
+    const std::string input = "2\t(x − 3)(x + 3) = 7\n"
+                              "2\tx²/2 − x/3 = 1/6\n"
+                              "0\t(x + 1)² = x² + 2x + 1\n"
+                              "0\tx^2+#=0\n";
+    const CliRun json = RunCli("--json", input);
+    const CliRun check = RunCli("--check", input);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::string refusedLine = "refused\t0x0p+0\t0x0p+0\t0x0p+0\t-\t-\t-\t\n";
+    EXPECT_TRUE(check.out.starts_with(refusedLine + refusedLine + refusedLine)) << check.out;
+    const std::vector<std::string> objects = Split(json.out, '\n');
+    ASSERT_EQ(objects.size(), 5u) << json.out;
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(objects[i]);
+        const nlohmann::json object = nlohmann::json::parse(objects[i]);
+        EXPECT_EQ(object.at("accepted"), false);
+        for (const char* key : { "a", "b", "c" })
+            EXPECT_EQ(object.at(key), 0.0);
+        EXPECT_EQ(object.at("lines"), nlohmann::json::parse("[null,null,null]"));
+        EXPECT_TRUE(object.at("error").is_null());
+    }
+
+    const nlohmann::json squares = nlohmann::json::parse(objects[0]).at("steps");
+    EXPECT_EQ(squares.size(), 8u);
+    EXPECT_EQ(squares.at("reduction"), nlohmann::json::parse(R"({"a":"1","b":"0","c":"-16",
+        "lines":["Раскроем скобки по формуле разности квадратов: (x − 3)(x + 3) = x² − 9",
+            "x² − 9 = 7", "Перенесём все члены в левую часть, меняя их знаки: x² − 9 − 7 = 0",
+            "Приведём подобные слагаемые: x² − 16 = 0"]})"));
+    EXPECT_EQ(squares.at("case"), "incomplete-b0");
+    EXPECT_EQ(squares.at("exact"), nlohmann::json::parse(R"({"a":"1","b":"0","c":"-16"})"));
+    EXPECT_EQ(squares.at("roots"), nlohmann::json::parse(R"(["4","-4"])"));
+    EXPECT_EQ(squares.at("text")[0], squares.at("reduction").at("lines")[0]);
+    EXPECT_EQ(squares.at("text").back(), "Ответ: −4; 4.");
+    EXPECT_EQ(squares.at("differs"), false);
+
+    const nlohmann::json fractions = nlohmann::json::parse(objects[1]).at("steps");
+    EXPECT_EQ(fractions.at("reduction").at("a"), "3");
+    EXPECT_EQ(fractions.at("reduction").at("b"), "-2");
+    EXPECT_EQ(fractions.at("reduction").at("c"), "-1");
+    EXPECT_EQ(fractions.at("discriminant"), "16");
+    EXPECT_EQ(fractions.at("roots"), nlohmann::json::parse(R"(["1","-1/3"])"));
+
+    // Every number is a root: no roots to list, and the answer says so.
+    const nlohmann::json identity = nlohmann::json::parse(objects[2]).at("steps");
+    EXPECT_EQ(identity.at("reduction").at("a"), "0");
+    EXPECT_EQ(identity.at("roots"), nlohmann::json::array());
+    EXPECT_EQ(identity.at("text").back(), "Ответ: x — любое число.");
+
+    EXPECT_TRUE(nlohmann::json::parse(objects[3]).at("steps").is_null());
 }
 
 // The manual page promises "." in every line of --json, whatever the locale: a script reads them.

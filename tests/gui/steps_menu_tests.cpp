@@ -1,4 +1,5 @@
 #include "application.h"
+#include "school_steps.h"
 #include "solution_steps.h"
 #include "steps_text.h"
 #include "steps_window.h"
@@ -6,8 +7,10 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -30,6 +33,7 @@ private slots:
     void showsEverySolveAndTheHintWhileResultsAreHidden();
     void usesTheSeparatorOfItsSolve();
     void solveThatFailsStillShowsItsSteps();
+    void typedEquationGoesToTheMainWindowAsIfTypedThere();
 
 private:
     TStepsWindow* stepsWindow() const { return m_form->findChild<TStepsWindow*>(u"StepsWindow"_s); }
@@ -67,6 +71,7 @@ private:
 
 void StepsFromMenuTests::init()
 {
+    m_errors.clear();
     TApplication::instance()->setErrorBoxHook(
         [this](const QString&, const QString& text) { m_errors << text; });
     QVERIFY(openWindow());
@@ -144,7 +149,8 @@ void StepsFromMenuTests::showsEverySolveAndTheHintWhileResultsAreHidden()
 {
     chooseFromMenu("stepsItem");
     activateForm();
-    const QString hint = u"Нажмите «Решить», чтобы увидеть ход решения."_s;
+    const QString hint = u"Нажмите «Решить» в главном окне или наберите уравнение в строке "
+                         u"«Уравнение», например (x − 3)(x + 3) = 7, и нажмите Enter."_s;
     QCOMPARE(stepsText(), hint);
     type(u"x^2-9x+7=0"_s);
     QCOMPARE(stepsText(), hint);
@@ -210,6 +216,44 @@ void StepsFromMenuTests::solveThatFailsStillShowsItsSteps()
     QCOMPARE(m_errors, QStringList({ u"Invalid floating point operation."_s }));
     QCOMPARE(stepsText(), Expected("x^2-10000000000000000000x=0", 0, "."));
     QVERIFY(stepsText().contains(u"Invalid floating point operation"_s));
+}
+
+void StepsFromMenuTests::typedEquationGoesToTheMainWindowAsIfTypedThere()
+{
+    type(u"x^2-1=0"_s);
+    solve();
+    chooseFromMenu("stepsItem");
+    auto* line = stepsWindow()->findChild<QLineEdit*>(u"schoolEquation"_s);
+    auto* toMainWindow = stepsWindow()->findChild<QPushButton*>(u"toMainWindowButton"_s);
+    // The Solve's equation is in the line; it is the main window's already.
+    QCOMPARE(line->text(), u"x^2-1=0"_s);
+    QVERIFY(!toMainWindow->isEnabled());
+
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, u"(x-3)(x+3)=7"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(stepsText(),
+        QString::fromStdString(
+            Join(quadratic::SolveSchoolSteps("(x-3)(x+3)=7", 0, ".").steps.lines)));
+    QVERIFY(graph()->isVisible());
+    // The main window keeps its own results meanwhile.
+    QCOMPARE(edit()->text(), u"x^2-1=0"_s);
+    QCOMPARE(resultsVisible(), QList<bool>({ true, true, true }));
+
+    // As after typing the text: results hidden, «Решить» enabled, the steps typed kept.
+    QTest::mouseClick(toMainWindow, Qt::LeftButton);
+    QCOMPARE(edit()->text(), u"x^2-16=0"_s);
+    QVERIFY(solveButton()->isEnabled());
+    QCOMPARE(resultsVisible(), QList<bool>({ false, false, false }));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
+    QVERIFY(stepsText().startsWith(u"Раскроем скобки"_s));
+
+    solve();
+    QCOMPARE(results(), QStringList({ u"Неполное квадратное уравнение"_s, u"x1=4"_s, u"x2=-4"_s }));
+    QCOMPARE(line->text(), u"x^2-16=0"_s);
+    QCOMPARE(stepsText(), Expected("x^2-16=0", 0, "."));
+    QCOMPARE(m_errors, QStringList());
 }
 
 int main(int argc, char* argv[])

@@ -2,6 +2,7 @@
 #include "parabola_graph.h"
 #include "parabola_painter.h"
 #include "parabola_view.h"
+#include "school_steps.h"
 #include "solution_steps.h"
 #include "step_line_breaks.h"
 #include "steps_text.h"
@@ -14,10 +15,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -198,6 +201,8 @@ private slots:
     void wrapsOnlyBetweenTheParts();
     void showsNoCaret();
     void savesAPdfAndPrintsThroughTheirDialogs();
+    void solvesTheEquationTypedIntoItsLine();
+    void typedStepsOutliveTheMainWindowsHint();
 };
 
 void StepsWindowTests::keepsTheHeaderExamplesTrue()
@@ -427,7 +432,9 @@ void StepsWindowTests::startsWithTheHint()
     QCOMPARE(name(&window), u"Ход решения"_s);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     QCOMPARE(name(text), u"Шаги решения"_s);
-    QCOMPARE(text->text(), u"Нажмите «Решить», чтобы увидеть ход решения."_s);
+    QCOMPARE(text->text(),
+        u"Нажмите «Решить» в главном окне или наберите уравнение в строке «Уравнение», например "
+        u"(x − 3)(x + 3) = 7, и нажмите Enter."_s);
     QVERIFY(!window.findChild<TParabolaGraph*>(u"StepsGraph"_s)->isVisible());
     // Nothing to print yet.
     QVERIFY(!window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
@@ -577,7 +584,7 @@ void StepsWindowTests::wrapsOnlyBetweenTheParts()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     int wrapped = 0, chained = 0;
-    for (const int width : { 300, 360, 480 }) {
+    for (const int width : { 340, 400, 480 }) {
         window.resize(width, 700);
         QTRY_COMPARE(window.width(), width);
         QCoreApplication::processEvents();
@@ -682,6 +689,105 @@ int main(int argc, char* argv[])
     TApplication application(argc, argv);
     StepsWindowTests tests;
     return QTest::qExec(&tests, argc, argv);
+}
+
+namespace {
+
+QString SchoolText(const char* text, int precision)
+{
+    QStringList lines;
+    for (const std::string& line : quadratic::SolveSchoolSteps(text, precision, ",").steps.lines)
+        lines << QString::fromStdString(line);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
+{
+    TStepsWindow window;
+    window.setFormat(2, ",");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
+    auto* toMainWindow = window.findChild<QPushButton*>(u"toMainWindowButton"_s);
+    QSignalSpy handed(&window, &TStepsWindow::toMainWindow);
+    QVERIFY(!toMainWindow->isEnabled());
+
+    // Enter in the line.
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClicks(line, u"(x-3)(x+3)=7"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(text->text(), SchoolText("(x-3)(x+3)=7", 2));
+    QVERIFY(graph->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
+        u"Парабола с вершиной (0; −16), корни −4 и 4"_s);
+    QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+    QVERIFY(toMainWindow->isEnabled());
+    QTest::mouseClick(toMainWindow, Qt::LeftButton);
+    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed.at(0).at(0).toString(), u"x^2-16=0"_s);
+
+    // A refused text, through the button «Решить»: the reader's message, no graph, nothing
+    // for the main window.
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, u"x^2+#=0"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"schoolSolveButton"_s), Qt::LeftButton);
+    QCOMPARE(text->text(), u"Запись не принята: непонятный знак «#» (5-й символ)."_s);
+    QVERIFY(!graph->isVisible());
+    QVERIFY(!toMainWindow->isEnabled());
+
+    // 0 = 0 has no graph worth drawing; a linear equation its line, and no text for the main
+    // window.
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, u"(x+1)^2=x^2+2x+1"_s);
+    QTest::keyClick(line, Qt::Key_Enter);
+    QVERIFY(text->text().endsWith(u"Ответ: x — любое число."_s));
+    QVERIFY(!graph->isVisible());
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, u"x^2+2x=x^2+4"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    QVERIFY(graph->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
+        u"Прямая, корень 2"_s);
+    QVERIFY(!toMainWindow->isEnabled());
+    QCOMPARE(handed.size(), 1);
+
+    // Escape in the line still closes the window.
+    QTest::keyClick(line, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
+{
+    TStepsWindow window;
+    window.setFormat(2, ",");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClicks(line, u"(2x+1)^2-3=4x"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 2));
+
+    // The main window's results went away: the typed steps are not theirs and stay.
+    window.showHint();
+    QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 2));
+    QCOMPARE(line->text(), u"(2x+1)^2-3=4x"_s);
+    // Another precision in the main window writes them again with it.
+    window.setFormat(0, ",");
+    QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 0));
+
+    // A Solve of the main window puts its equation into the line; its hint then clears both.
+    window.showSteps(u"x^2-9x+7=0"_s, X2Minus9XPlus7(), u","_s);
+    QCOMPARE(line->text(), u"x^2-9x+7=0"_s);
+    QVERIFY(!window.findChild<QPushButton*>(u"toMainWindowButton"_s)->isEnabled());
+    window.showHint();
+    QCOMPARE(line->text(), QString());
+    QVERIFY(text->text().startsWith(u"Нажмите «Решить»"_s));
 }
 
 #include "steps_window_tests.moc"
