@@ -111,6 +111,20 @@ namespace {
 
 } // namespace
 
+std::optional<std::string_view> ReducibleCaseName(SchoolKind kind)
+{
+    switch (kind) {
+    case SchoolKind::Rational:
+        return ReducibleKindName(ReducibleKind::Rational);
+    case SchoolKind::Biquadratic:
+        return ReducibleKindName(ReducibleKind::Biquadratic);
+    case SchoolKind::FactorX:
+        return ReducibleKindName(ReducibleKind::FactorX);
+    default:
+        return std::nullopt;
+    }
+}
+
 SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_view separator)
 {
     precision = std::clamp(precision, 0, 6);

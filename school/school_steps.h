@@ -51,6 +51,10 @@ struct SchoolSteps {
     bool graph = false; // `steps.parabola` is worth drawing: no graph for 0 = 0 or 5 = 0
 };
 
+// "rational", "biquadratic", "factor-x" for the kinds that come down to a quadratic equation;
+// nothing for the others.
+std::optional<std::string_view> ReducibleCaseName(SchoolKind kind);
+
 // The steps of `text` (UTF-8) at `precision` (0..6) with `separator` in the lines. A text the
 // main window reads gets the window's own steps; any other school equation its reduction
 // first; a text neither reads the school reader's message.
