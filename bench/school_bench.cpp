@@ -88,14 +88,19 @@ std::string FactoredDenominators()
 std::string LongDecimalFractions()
 {
     const std::string digits = "0," + std::string(1990, '7');
-    return "(" + digits + "x² − " + digits + ")/(x−3) + " + digits + "/(x+2) = " + digits + "/x";
+    return "(" + digits + "x − " + digits + ")/(x² − 9) + " + digits + "/(x + 3) = " + digits;
 }
 
 // A biquadratic equation as long as a text can be, with irrational t and nested roots.
 std::string LongBiquadratic() { return Repeated("x⁴−4x²+1"); }
 
 // x³ taken out of a long sum.
-std::string LongCommonFactor() { return Repeated("3x⁴−2x³+x^3/7"); }
+std::string LongCommonFactor()
+{
+    std::string text = Repeated("3x⁴−2x³+x^3/7");
+    text.back() = '0';
+    return text;
+}
 
 void Solve(benchmark::State& state, const std::string& text)
 {
