@@ -203,6 +203,7 @@ private slots:
     void savesAPdfAndPrintsThroughTheirDialogs();
     void solvesTheEquationTypedIntoItsLine();
     void typedStepsOutliveTheMainWindowsHint();
+    void solvesEquationsThatComeDownToQuadratic();
 };
 
 void StepsWindowTests::keepsTheHeaderExamplesTrue()
@@ -788,6 +789,31 @@ void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
     window.showHint();
     QCOMPARE(line->text(), QString());
     QVERIFY(text->text().startsWith(u"Нажмите «Решить»"_s));
+}
+
+// A fractional and a biquadratic equation: their steps to the answer, and no graph, since a
+// parabola would not be theirs; nothing for the main window, which solves neither.
+void StepsWindowTests::solvesEquationsThatComeDownToQuadratic()
+{
+    TStepsWindow window;
+    window.setFormat(2, ",");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
+    auto* toMainWindow = window.findChild<QPushButton*>(u"toMainWindowButton"_s);
+    for (const char* equation : { "x^2/(x-3)=9/(x-3)", "x^4-5x^2+4=0" }) {
+        QTest::mouseClick(line, Qt::LeftButton);
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(line, QString::fromUtf8(equation));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(text->text(), SchoolText(equation, 2));
+        QVERIFY(!graph->isVisible());
+        QVERIFY(!toMainWindow->isEnabled());
+        QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+    }
+    QVERIFY(text->text().endsWith(u"Ответ: −2; −1; 1; 2."_s));
 }
 
 #include "steps_window_tests.moc"
