@@ -179,9 +179,12 @@ std::string FactoredText(const Factored& factored, std::string_view separator)
     const Integer numerator = factored.content.get_num();
     const std::string sign = numerator < 0 ? std::string(minusSign) : "";
     const Integer magnitude = abs(numerator);
-    const std::string denominator
-        = factored.content.get_den() == 1 ? "" : "/" + factored.content.get_den().get_str();
-    return sign + (magnitude == 1 ? "" : magnitude.get_str()) + factors + denominator;
+    std::string text = sign + (magnitude == 1 ? "" : magnitude.get_str()) + factors;
+    if (factored.content.get_den() != 1) {
+        text += '/';
+        text += factored.content.get_den().get_str();
+    }
+    return text;
 }
 
 RationalEquation PrepareRational(const Equation& equation, std::string_view separator)

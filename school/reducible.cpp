@@ -189,13 +189,27 @@ namespace {
         return line;
     }
 
+    // A message on the multiplied equation without the place of a character in it: the pupil
+    // never typed that text. "получается x в степени выше 8-й (40-й символ); …" loses its
+    // " (40-й символ)".
+    std::string WithoutPlace(std::string message)
+    {
+        const std::size_t open = message.find(" (");
+        const std::size_t close = message.find("-й символ)", open);
+        if (open != std::string::npos && close != std::string::npos)
+            message.erase(open, close + std::string_view("-й символ)").size() - open);
+        return message;
+    }
+
     ReducibleReading SolveRational(
         const Equation& equation, int precision, std::string_view separator)
     {
         const RationalEquation prepared = PrepareRational(equation, separator);
         SchoolReading multiplied = ReadSchoolEquation(prepared.multiplied, kMaxCharacters * 100);
         if (!multiplied.equation)
-            return { std::nullopt, "после умножения на общий знаменатель: " + multiplied.refusal };
+            return { std::nullopt,
+                "после умножения на общий знаменатель "
+                    + WithoutPlace(std::move(multiplied.refusal)) };
         const Reduction reduction = Reduce(*multiplied.equation);
         const int degree = reduction.standard.Degree();
         if (degree > 4 || (degree > 2 && !IsReducible(reduction.standard)))

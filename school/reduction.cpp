@@ -294,9 +294,8 @@ bool IsReducible(const Polynomial& standard)
 
 std::string HigherDegreeRefusal(std::string_view what, int degree)
 {
-    return std::string(what) + " " + std::to_string(degree)
-        + "-й степени; из уравнений выше второй степени решаются только биквадратные и те, где x "
-          "выносится за скобки";
+    return std::string(what) + " " + std::to_string(degree) + "-й степени; "
+        + std::string(kSolvedDegrees);
 }
 
 SchoolEquation ReadSchoolReduction(std::string_view text)

@@ -555,7 +555,7 @@ namespace {
         [[noreturn]] static void RefuseDegree(int position)
         {
             Refuse("получается x в степени выше " + std::to_string(kMaxDegree) + "-й" + At(position)
-                + "; решаются уравнения не выше второй");
+                + "; " + std::string(kSolvedDegrees));
         }
 
         [[noreturn]] static void RefuseSize(int position)

@@ -20,6 +20,11 @@ inline constexpr unsigned kMaxExponent = 100;
 inline constexpr int kMaxDegree = 8; // any power of x met while opening brackets
 inline constexpr int kMaxDigits = 2'000; // any exact number met on the way
 
+// What every message on a degree too high ends with.
+inline constexpr std::string_view kSolvedDegrees
+    = "из уравнений выше второй степени решаются только биквадратные и те, где x выносится за "
+      "скобки";
+
 // One node of a side as typed, with its exact value.
 struct Expression {
     enum class Kind {

@@ -123,7 +123,7 @@ TEST(SchoolReader, RefusesNamingWhatAndWhere)
         { "x^0 = 1", "показатель степени 0: нужен натуральный (3-й символ)" },
         { "x^2^2 = 1", "степень от степени: поставьте скобки (4-й символ)" },
         { "x²³ = 1",
-            "получается x в степени выше 8-й (1-й символ); решаются уравнения не выше второй" },
+            "получается x в степени выше 8-й (1-й символ); " + std::string(kSolvedDegrees) },
         { "1/(x^3 − 1) = 2",
             "знаменатель с x (2-й символ) выше второй степени: такие уравнения пока не решаются" },
         { "1/x/x/x = 2",
@@ -176,7 +176,7 @@ TEST(SchoolReader, BoundsTheWorkAtTheEntrance)
     // Degree 8 on the way is still read (and cancels here); 9 is not.
     EXPECT_EQ(Difference("(x²+1)^4 − x^8 = 0").Degree(), 6);
     EXPECT_EQ(Refusal("x^4·(x^4 + 1)·x = 0"),
-        "получается x в степени выше 8-й (15-й символ); решаются уравнения не выше второй");
+        "получается x в степени выше 8-й (15-й символ); " + std::string(kSolvedDegrees));
 
     // 2000 digits are read, 2001 are not; 700 digits squared stay within 2000, cubed they do
     // not, nor does the product of two squares.
