@@ -1,6 +1,7 @@
 // What reading a school equation and writing its reduction cost for the worst shapes a text of
-// at most 10,000 characters can take; each must stay within 50 ms. So must the whole steps of
-// an equation with x in denominators, a biquadratic one and one with x to take out.
+// at most 10,000 characters can take, and what its whole steps cost, reduction, solution and
+// graph values, as «Ход решения» shows them; each must stay within 50 ms. So must the whole
+// steps of an equation with x in denominators, a biquadratic one and one with x to take out.
 
 #include "reduction_notebook.h"
 #include "school_steps.h"
@@ -102,19 +103,6 @@ std::string LongCommonFactor()
     return text;
 }
 
-void Solve(benchmark::State& state, const std::string& text)
-{
-    for (auto _ : state) {
-        const SchoolSteps steps = SolveSchoolSteps(text, 2, ",");
-        if (steps.kind == SchoolKind::Refused) {
-            state.SkipWithError(steps.refusal.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(steps.steps.lines);
-    }
-    state.counters["characters"] = static_cast<double>(text.size());
-}
-
 void ReduceAndWrite(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
@@ -138,13 +126,37 @@ BENCHMARK_CAPTURE(ReduceAndWrite, ManyDenominators, ManyDenominators())
 BENCHMARK_CAPTURE(ReduceAndWrite, LargeDenominators, LargeDenominators())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReduceAndWrite, HighPowers, HighPowers())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Solve, Fractional, std::string("(x+3)/(x-1)+2/(x+1)=4/(x^2-1)"));
-BENCHMARK_CAPTURE(Solve, SameDenominator, SameDenominator())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Solve, FactoredDenominators, FactoredDenominators())
+
+// The whole steps, at the largest precision, whose roundings cost the most.
+void WholeSteps(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        const SchoolSteps school = SolveSchoolSteps(text, 6, ",");
+        if (school.kind == SchoolKind::Refused) {
+            state.SkipWithError(school.refusal.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(school.steps.lines);
+    }
+    state.counters["characters"] = static_cast<double>(text.size());
+}
+
+BENCHMARK_CAPTURE(WholeSteps, Homework, std::string("(2x + 1)² − 3 = 4x"));
+BENCHMARK_CAPTURE(WholeSteps, DeepBrackets, DeepBrackets())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongProducts, LongProducts())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, ManyFormulas, ManyFormulas())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongDecimals, LongDecimals())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, ManyDenominators, ManyDenominators())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LargeDenominators, LargeDenominators())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Solve, LongDecimalFractions, LongDecimalFractions())
+BENCHMARK_CAPTURE(WholeSteps, HighPowers, HighPowers())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, Fractional, std::string("(x+3)/(x-1)+2/(x+1)=4/(x^2-1)"));
+BENCHMARK_CAPTURE(WholeSteps, SameDenominator, SameDenominator())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, FactoredDenominators, FactoredDenominators())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Solve, LongBiquadratic, LongBiquadratic())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Solve, LongCommonFactor, LongCommonFactor())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongDecimalFractions, LongDecimalFractions())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongBiquadratic, LongBiquadratic())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongCommonFactor, LongCommonFactor())->Unit(benchmark::kMillisecond);
 
 } // namespace

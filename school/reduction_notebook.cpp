@@ -1,9 +1,10 @@
 #include "reduction_notebook.h"
 
+#include "decimal_writer.h"
 #include "equation_reader.h"
+#include "exact.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quadratic {
 
@@ -11,40 +12,25 @@ namespace {
 
     using Kind = Expression::Kind;
 
-    constexpr std::string_view kMinus = "−";
+    const std::string kMinus(minusSign);
     // The main window's reader keeps positions in a byte, as the program it replaces did.
     constexpr std::size_t kMainWindowLength = 255;
 
-    std::string Superscript(unsigned number)
-    {
-        static const std::array<std::string, 10> digits
-            = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
-        std::string text;
-        for (const char digit : std::to_string(number))
-            text += digits[static_cast<std::size_t>(digit - '0')];
-        return text;
-    }
-
-    // `value` ≥ 0 as a decimal fraction with `separator`, or nothing when it does not end.
+    // `value` ≥ 0 as a decimal fraction with `separator`, every digit written out, or nothing
+    // when it does not end.
     std::optional<std::string> DecimalText(const mpq_class& value, std::string_view separator)
     {
-        mpz_class rest = value.get_den();
-        std::size_t twos = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(2).get_mpz_t());
-        std::size_t fives
-            = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
-        if (rest != 1)
+        const std::optional<unsigned long> places = DecimalPlaces(value);
+        if (!places)
             return std::nullopt;
-        const std::size_t places = std::max(twos, fives);
-        mpz_class scale;
-        mpz_ui_pow_ui(scale.get_mpz_t(), 10, places);
-        const mpz_class scaled = value.get_num() * scale / value.get_den();
+        const mpz_class scaled = value.get_num() * PowerOfTen(*places) / value.get_den();
         std::string digits = scaled.get_str();
-        if (places == 0)
+        if (*places == 0)
             return digits;
-        if (digits.size() <= places)
-            digits.insert(0, places + 1 - digits.size(), '0');
-        return digits.substr(0, digits.size() - places) + std::string(separator)
-            + digits.substr(digits.size() - places);
+        if (digits.size() <= *places)
+            digits.insert(0, *places + 1 - digits.size(), '0');
+        return digits.substr(0, digits.size() - *places) + std::string(separator)
+            + digits.substr(digits.size() - *places);
     }
 
     // `value` ≥ 0: an integer, a decimal fraction where asked and possible, or p/q.
@@ -61,14 +47,14 @@ namespace {
     std::string WriteSigned(const mpq_class& value, bool decimals, std::string_view separator)
     {
         const std::string magnitude = WriteMagnitude(abs(value), decimals, separator);
-        return value < 0 ? std::string(kMinus) + magnitude : magnitude;
+        return value < 0 ? kMinus + magnitude : magnitude;
     }
 
     std::string PowerOfX(int power)
     {
         std::string text = "x";
         if (power != 1)
-            text += Superscript(static_cast<unsigned>(power));
+            text += Superscript(power);
         return text;
     }
 
@@ -97,9 +83,9 @@ namespace {
         for (const Monomial& term : terms) {
             const bool negative = term.coefficient < 0;
             if (text.empty())
-                text = negative ? std::string(kMinus) : std::string();
+                text = negative ? kMinus : std::string();
             else
-                text += negative ? " − " : " + ";
+                text += negative ? " " + kMinus + " " : " + ";
             text += WriteTermMagnitude(abs(term.coefficient), term.power, decimals, separator);
         }
         return text;
@@ -178,7 +164,7 @@ namespace {
         std::string bracket = "(";
         bracket += WritePolynomial(polynomial, decimals, separator);
         bracket += ")";
-        const std::string sign = factor < 0 ? std::string(kMinus) : std::string();
+        const std::string sign = factor < 0 ? kMinus : std::string();
         const mpq_class magnitude = abs(factor);
         const std::string number = WriteMagnitude(magnitude, decimals, separator);
         if (magnitude == 1)
@@ -220,9 +206,9 @@ std::string WriteExpression(const Expression& expression, std::string_view separ
     case Kind::Sum:
         for (std::size_t i = 0; i < expression.operands.size(); ++i) {
             if (i == 0)
-                text = expression.subtracted[i] ? std::string(kMinus) : std::string();
+                text = expression.subtracted[i] ? kMinus : std::string();
             else
-                text += expression.subtracted[i] ? " − " : " + ";
+                text += expression.subtracted[i] ? " " + kMinus + " " : " + ";
             text += WriteExpression(expression.operands[i], separator);
         }
         break;
@@ -243,7 +229,7 @@ std::string WriteExpression(const Expression& expression, std::string_view separ
             = WriteExpression(expression.operands[0], separator) + Superscript(expression.exponent);
         break;
     case Kind::Negation:
-        text = std::string(kMinus) + WriteExpression(expression.operands[0], separator);
+        text = kMinus + WriteExpression(expression.operands[0], separator);
         break;
     }
     return expression.bracketed ? "(" + text + ")" : text;

@@ -151,18 +151,20 @@ SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_v
     // The exact coefficients go on as they are: nothing is read back from the lines.
     const Solution solution = Solve(standard.a, standard.b, standard.c);
     school.steps = ValuesOf(solution, precision, separator);
+    const std::vector<std::string> solutionLines = school.kind == SchoolKind::Quadratic
+        ? WriteReducedNotebook(solution, precision, separator)
+        : NotQuadraticLines(reduction, separator);
     std::vector<std::string>& lines = school.steps.lines;
     lines = standard.lines;
     // Typed in the standard form, though not as the window takes it: the equation comes first,
-    // then how the window takes it.
-    if (lines.empty())
-        lines.push_back(PolynomialText(standard.a, standard.b, standard.c, separator) + " = 0");
+    // then how the window takes it; x = 2 is its own answer's first line.
+    const std::string equationLine
+        = PolynomialText(standard.a, standard.b, standard.c, separator) + " = 0";
+    if (lines.empty() && (solutionLines.empty() || solutionLines.front() != equationLine))
+        lines.push_back(equationLine);
     if (school.windowText)
         lines.push_back(WindowTextLine(*school.windowText));
-    const std::vector<std::string> rest = school.kind == SchoolKind::Quadratic
-        ? WriteReducedNotebook(solution, precision, separator)
-        : NotQuadraticLines(reduction, separator);
-    lines.insert(lines.end(), rest.begin(), rest.end());
+    lines.insert(lines.end(), solutionLines.begin(), solutionLines.end());
     // A line crosses the axis once; 0 = 0 and 5 = 0 have no graph that would say anything.
     school.graph = school.kind == SchoolKind::Quadratic || school.kind == SchoolKind::Linear;
     return school;

@@ -203,6 +203,7 @@ private slots:
     void savesAPdfAndPrintsThroughTheirDialogs();
     void solvesTheEquationTypedIntoItsLine();
     void typedStepsOutliveTheMainWindowsHint();
+    void savesTheTypedEquationsStepsAsShown();
     void solvesEquationsThatComeDownToQuadratic();
 };
 
@@ -702,6 +703,33 @@ QString SchoolText(const char* text, int precision)
     return lines.join(u'\n');
 }
 
+// Types `text` over whatever the equation line holds, as a user does after a click into it.
+void TypeOver(QLineEdit* line, const QString& text)
+{
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, text);
+}
+
+// Saves what `window` shows through «Сохранить в PDF…» into `directory` and reads the text back.
+QString SavedPdfText(TStepsWindow& window, const QTemporaryDir& directory, const QString& name)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", directory.path().toLocal8Bit());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
+    qputenv("HOME", home);
+    auto* files = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+    if (!files)
+        return {};
+    const QString path = directory.filePath(name);
+    emit files->fileSelected(path);
+    files->reject();
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, path, u"-"_s });
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar::Nbsp, u' ');
+}
+
 } // namespace
 
 void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
@@ -718,8 +746,7 @@ void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
     QVERIFY(!toMainWindow->isEnabled());
 
     // Enter in the line.
-    QTest::mouseClick(line, Qt::LeftButton);
-    QTest::keyClicks(line, u"(x-3)(x+3)=7"_s);
+    TypeOver(line, u"(x-3)(x+3)=7"_s);
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(text->text(), SchoolText("(x-3)(x+3)=7", 2));
     QVERIFY(graph->isVisible());
@@ -733,8 +760,7 @@ void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
 
     // A refused text, through the button «Решить»: the reader's message, no graph, nothing
     // for the main window.
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, u"x^2+#=0"_s);
+    TypeOver(line, u"x^2+#=0"_s);
     QTest::mouseClick(window.findChild<QPushButton*>(u"schoolSolveButton"_s), Qt::LeftButton);
     QCOMPARE(text->text(), u"Запись не принята: непонятный знак «#» (5-й символ)."_s);
     QVERIFY(!graph->isVisible());
@@ -742,13 +768,11 @@ void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
 
     // 0 = 0 has no graph worth drawing; a linear equation its line, and no text for the main
     // window.
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, u"(x+1)^2=x^2+2x+1"_s);
+    TypeOver(line, u"(x+1)^2=x^2+2x+1"_s);
     QTest::keyClick(line, Qt::Key_Enter);
     QVERIFY(text->text().endsWith(u"Ответ: x — любое число."_s));
     QVERIFY(!graph->isVisible());
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(line, u"x^2+2x=x^2+4"_s);
+    TypeOver(line, u"x^2+2x=x^2+4"_s);
     QTest::keyClick(line, Qt::Key_Return);
     QVERIFY(graph->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
@@ -769,8 +793,7 @@ void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
-    QTest::mouseClick(line, Qt::LeftButton);
-    QTest::keyClicks(line, u"(2x+1)^2-3=4x"_s);
+    TypeOver(line, u"(2x+1)^2-3=4x"_s);
     QTest::keyClick(line, Qt::Key_Return);
     QCOMPARE(text->text(), SchoolText("(2x+1)^2-3=4x", 2));
 
@@ -789,6 +812,30 @@ void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
     window.showHint();
     QCOMPARE(line->text(), QString());
     QVERIFY(text->text().startsWith(u"Нажмите «Решить»"_s));
+}
+
+void StepsWindowTests::savesTheTypedEquationsStepsAsShown()
+{
+    TStepsWindow window;
+    window.setFormat(2, ",");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    QTemporaryDir directory;
+
+    TypeOver(line, u"(x-3)(x+3)=7"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QString squares = SavedPdfText(window, directory, u"squares.pdf"_s);
+    QVERIFY2(squares.contains(u"(x-3)(x+3)=7"_s), qPrintable(squares));
+    QVERIFY2(squares.contains(u"разности квадратов"_s), qPrintable(squares));
+    QVERIFY2(squares.contains(u"y = x² − 16"_s), qPrintable(squares));
+
+    // What has no graph on the screen has none on paper.
+    TypeOver(line, u"x=x"_s);
+    QTest::keyClick(line, Qt::Key_Return);
+    const QString identity = SavedPdfText(window, directory, u"identity.pdf"_s);
+    QVERIFY2(identity.contains(u"Ответ: x — любое число."_s), qPrintable(identity));
+    QVERIFY2(!identity.contains(u"y ="_s), qPrintable(identity));
 }
 
 // A fractional and a biquadratic equation: their steps to the answer, and no graph, since a

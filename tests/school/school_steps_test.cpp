@@ -128,6 +128,10 @@ TEST(SchoolSteps, StandardFormTypedOtherwiseThanTheWindowReadsIsWrittenFirst)
     EXPECT_EQ(school.steps.lines[0], "x² − 16 = 0");
     EXPECT_EQ(school.steps.lines[1], "В главном окне это уравнение набирается так: x^2-16=0");
     EXPECT_EQ(school.steps.lines[2], "Неполное квадратное уравнение: b = 0");
+    // Nor is a linear equation written twice where it is its own first step.
+    EXPECT_EQ(SolveSchoolSteps("x = 0", 0, ",").steps.lines, Strings({ "x = 0", "Ответ: 0." }));
+    EXPECT_EQ(SolveSchoolSteps("2x − 4 = 0", 0, ",").steps.lines,
+        Strings({ "2x − 4 = 0", "2x = 4", "x = 2", "Ответ: 2." }));
 }
 
 TEST(SchoolSteps, TextTheWindowReadsKeepsTheWindowsSteps)

@@ -279,7 +279,8 @@ struct StepsShown {
     QString steps;
 };
 
-const QString stepsHint = u"Нажмите «Решить», чтобы увидеть ход решения."_s;
+const QString stepsHint = u"Нажмите «Решить» в главном окне или наберите уравнение в строке "
+                          u"«Уравнение», например (x − 3)(x + 3) = 7, и нажмите Enter."_s;
 
 // Equations, near-equations and junk to type and paste.
 class TextSource {
