@@ -171,9 +171,12 @@ std::string RootText(const Root& root, std::string_view separator)
 
 std::string RootAlgebraText(const Root& root)
 {
-    if (root.nested)
-        return (root.sign < 0 ? "-" : "") + std::string("sqrt(") + AlgebraText(root.value) + ")";
-    return AlgebraText(root.value);
+    if (!root.nested)
+        return AlgebraText(root.value);
+    std::string text = root.sign < 0 ? "-sqrt(" : "sqrt(";
+    text += AlgebraText(root.value);
+    text += ')';
+    return text;
 }
 
 std::string AnswerText(const Root& root, int precision, std::string_view separator)
