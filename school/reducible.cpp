@@ -259,7 +259,7 @@ namespace {
                 + " обращается в нуль");
             solution.excluded.push_back({ root, Exclusion::Domain });
         }
-        if (!solution.excluded.empty() && !solution.roots.empty() && !way.roots.empty()) {
+        if (!prepared.domainPoints.empty() && !solution.roots.empty()) {
             std::string kept;
             for (const Root& root : solution.roots)
                 kept += (kept.empty() ? "" : ", ") + ("x = " + RootText(root, separator));
