@@ -23,6 +23,40 @@ Polynomial Coefficients(std::vector<mpq_class> fromConstant)
     return Polynomial::FromCoefficients(std::move(fromConstant));
 }
 
+// x below a fraction bar: each side a numerator over the lowest common denominator of its
+// terms, nothing cancelled, so that the points a denominator rules out stay ruled out.
+TEST(SchoolReader, ReadsFractionsWithXBelow)
+{
+    const struct {
+        std::string text;
+        Polynomial left, leftDenominator, right, rightDenominator;
+    } cases[] = {
+        { "1/(x − 1) = 2", Coefficients({ 1 }), Coefficients({ -1, 1 }), Coefficients({ 2 }),
+            Coefficients({ 1 }) },
+        { "1/x + 1/(x + 2) = 1", Coefficients({ 2, 2 }), Coefficients({ 0, 2, 1 }),
+            Coefficients({ 1 }), Coefficients({ 1 }) },
+        { "x/(x − 1) − 1/(x² − 1) = 0", Coefficients({ -1, 1, 1 }), Coefficients({ -1, 0, 1 }),
+            Coefficients({}), Coefficients({ 1 }) },
+        { "x/x = 1", Coefficients({ 0, 1 }), Coefficients({ 0, 1 }), Coefficients({ 1 }),
+            Coefficients({ 1 }) },
+        { "1/x · 1/x · 2 = 8", Coefficients({ 2 }), Coefficients({ 0, 0, 1 }), Coefficients({ 8 }),
+            Coefficients({ 1 }) },
+        { "(x + 1)/(2x)/3 = 5/(x + 1)", Coefficients({ mpq_class(1, 3), mpq_class(1, 3) }),
+            Coefficients({ 0, 2 }), Coefficients({ 5 }), Coefficients({ 1, 1 }) },
+    };
+    for (const auto& [text, left, leftDenominator, right, rightDenominator] : cases) {
+        SCOPED_TRACE(text);
+        const SchoolReading reading = ReadSchoolEquation(text);
+        ASSERT_TRUE(reading.equation) << reading.refusal;
+        EXPECT_TRUE(reading.equation->rational);
+        EXPECT_EQ(reading.equation->left.value, left);
+        EXPECT_EQ(reading.equation->left.denominator, leftDenominator);
+        EXPECT_EQ(reading.equation->right.value, right);
+        EXPECT_EQ(reading.equation->right.denominator, rightDenominator);
+    }
+    EXPECT_FALSE(ReadSchoolEquation("x/2 = 1/(1 + 1)").equation->rational);
+}
+
 std::string Refusal(const std::string& text)
 {
     const SchoolReading reading = ReadSchoolEquation(text);
