@@ -10,7 +10,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(equation_fuzzer school_reader_fuzzer bitmap_fuzzer)
+    targets=(equation_fuzzer school_reader_fuzzer school_steps_fuzzer bitmap_fuzzer)
 fi
 
 EXTRA_PACKAGES="clang libclang-rt-14-dev" scripts/deps.sh

@@ -51,7 +51,7 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     m_equation->setPlaceholderText(u"например, (x − 3)(x + 3) = 7"_s);
     auto* equationLabel = new QLabel(u"&Уравнение:"_s, this);
     equationLabel->setBuddy(m_equation);
-    m_solveTyped
+    QPushButton* solveTyped
         = createButton(u"Решить"_s, u"schoolSolveButton"_s, &TStepsWindow::solveTypedClick);
     connect(m_equation, &QLineEdit::returnPressed, this,
         Dispatched(this, &TStepsWindow::solveTypedClick));
@@ -75,7 +75,7 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     auto* equationRow = new QHBoxLayout;
     equationRow->addWidget(equationLabel);
     equationRow->addWidget(m_equation, 1);
-    equationRow->addWidget(m_solveTyped);
+    equationRow->addWidget(solveTyped);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_toMainWindow);
     buttons->addStretch();
@@ -105,7 +105,6 @@ QPushButton* TStepsWindow::createButton(
 void TStepsWindow::showSolution(const QString& equation, const std::string& text,
     const Coefficients& stored, int precision, const std::string& separator)
 {
-    m_equation->setText(equation);
     showSteps(equation, SolveSteps(text, stored, precision, separator),
         QString::fromStdString(separator));
 }

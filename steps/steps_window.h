@@ -75,7 +75,6 @@ private:
     void savePdfTo(const QString& path);
 
     QLineEdit* m_equation;
-    QPushButton* m_solveTyped;
     QPushButton* m_toMainWindow;
     TStepsText* m_text;
     TParabolaGraph* m_graph;

@@ -703,6 +703,17 @@ QString SchoolText(const char* text, int precision)
     return lines.join(u'\n');
 }
 
+// Shows `window` as the main window leaves it, at 2 digits with the decimal comma, and gives
+// its equation line; nothing when it is not active.
+QLineEdit* ShowForTyping(TStepsWindow& window)
+{
+    window.setFormat(2, ",");
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    return window.findChild<QLineEdit*>(u"schoolEquation"_s);
+}
+
 // Types `text` over whatever the equation line holds, as a user does after a click into it.
 void TypeOver(QLineEdit* line, const QString& text)
 {
@@ -735,10 +746,8 @@ QString SavedPdfText(TStepsWindow& window, const QTemporaryDir& directory, const
 void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
 {
     TStepsWindow window;
-    window.setFormat(2, ",");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
     auto* toMainWindow = window.findChild<QPushButton*>(u"toMainWindowButton"_s);
@@ -788,10 +797,8 @@ void StepsWindowTests::solvesTheEquationTypedIntoItsLine()
 void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
 {
     TStepsWindow window;
-    window.setFormat(2, ",");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     TypeOver(line, u"(2x+1)^2-3=4x"_s);
     QTest::keyClick(line, Qt::Key_Return);
@@ -817,10 +824,8 @@ void StepsWindowTests::typedStepsOutliveTheMainWindowsHint()
 void StepsWindowTests::savesTheTypedEquationsStepsAsShown()
 {
     TStepsWindow window;
-    window.setFormat(2, ",");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
     QTemporaryDir directory;
 
     TypeOver(line, u"(x-3)(x+3)=7"_s);
