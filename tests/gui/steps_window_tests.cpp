@@ -848,17 +848,13 @@ void StepsWindowTests::savesTheTypedEquationsStepsAsShown()
 void StepsWindowTests::solvesEquationsThatComeDownToQuadratic()
 {
     TStepsWindow window;
-    window.setFormat(2, ",");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* line = window.findChild<QLineEdit*>(u"schoolEquation"_s);
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
     auto* toMainWindow = window.findChild<QPushButton*>(u"toMainWindowButton"_s);
     for (const char* equation : { "x^2/(x-3)=9/(x-3)", "x^4-5x^2+4=0" }) {
-        QTest::mouseClick(line, Qt::LeftButton);
-        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(line, QString::fromUtf8(equation));
+        TypeOver(line, QString::fromUtf8(equation));
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(text->text(), SchoolText(equation, 2));
         QVERIFY(!graph->isVisible());
