@@ -75,14 +75,14 @@ namespace {
         const Rational a = standard.Coefficient(4);
         const Rational b = standard.Coefficient(2);
         const Rational c = standard.Coefficient(0);
-        way.lines.push_back("Это биквадратное уравнение. Пусть x² = t, t ≥ 0, тогда x⁴ = t²:");
+        way.lines.push_back(
+            "Пусть x² = t, t ≥ 0: " + InT({ PolynomialText(a, b, c, separator) + " = 0" }).front());
         std::vector<std::string> inT;
         std::vector<Surd> values;
         bool everyNumber = false;
         SolveQuadratic(Polynomial::FromCoefficients({ c, b, a }), precision, separator, inT, values,
             everyNumber);
-        inT = InT(std::move(inT));
-        way.lines.insert(way.lines.end(), inT.begin(), inT.end());
+        Append(way.lines, InT(std::move(inT)));
         std::vector<Root> ts;
         for (const Surd& t : values)
             ts.push_back(MakeRoot(t));
@@ -179,13 +179,31 @@ namespace {
         return "Ответ: " + (answer.empty() ? std::string("корней нет") : answer) + ".";
     }
 
+    // The points each denominator rules out, in the order the denominators stand, each once:
+    // "ОДЗ: x ≠ 0, x ≠ −2"; one denominator of one point as "ОДЗ: x − 3 ≠ 0, x ≠ 3".
     std::string DomainLine(const RationalEquation& prepared, std::string_view separator)
     {
-        if (prepared.domainPoints.empty())
+        std::vector<Root> points;
+        for (const Polynomial& denominator : prepared.denominators) {
+            for (const auto& [factor, count] : Factorize(denominator).factors) {
+                const Solution zeros
+                    = Solve(factor.Coefficient(2), factor.Coefficient(1), factor.Coefficient(0));
+                for (const Surd& zero : Ascending(zeros.realRoots)) {
+                    const Root point = MakeRoot(zero);
+                    if (std::none_of(points.begin(), points.end(),
+                            [&](const Root& known) { return Compare(known, point) == 0; }))
+                        points.push_back(point);
+                }
+            }
+        }
+        if (points.empty())
             return "ОДЗ: x — любое число: знаменатели в нуль не обращаются";
         std::string line = "ОДЗ: ";
-        for (std::size_t i = 0; i < prepared.domainPoints.size(); ++i)
-            line += (i > 0 ? ", x ≠ " : "x ≠ ") + RootText(prepared.domainPoints[i], separator);
+        const Polynomial& first = prepared.denominators.front();
+        if (prepared.denominators.size() == 1 && points.size() == 1 && first.TermCount() > 1)
+            line += WritePolynomial(first, false, separator) + " ≠ 0, ";
+        for (std::size_t i = 0; i < points.size(); ++i)
+            line += (i > 0 ? ", x ≠ " : "x ≠ ") + RootText(points[i], separator);
         return line;
     }
 
@@ -233,14 +251,18 @@ namespace {
         if (!factoring.empty())
             lines.push_back("Разложим знаменатели на множители: " + factoring);
         lines.push_back(DomainLine(prepared, separator));
-        // One factor alone is multiplied in brackets: «Умножим обе части на (x − 3)».
+        // By the one denominator there is, a lone factor in brackets: «Умножим обе части на
+        // (x − 3)»; by several, their common one: «… на общий знаменатель 4x(x + 2)».
         const std::string common = FactoredText(prepared.common, separator);
-        const bool lone = prepared.common.content == 1 && prepared.common.factors.size() == 1
+        const bool single = prepared.denominators.size() == 1 && prepared.common.content == 1;
+        const bool bracketed = single && prepared.common.factors.size() == 1
             && prepared.common.factors.front().second == 1
             && prepared.common.factors.front().first.TermCount() > 1;
-        lines.push_back("Общий знаменатель: " + common);
-        lines.push_back("Умножим обе части на " + (lone ? "(" + common + ")" : common) + ": "
-            + prepared.multiplied);
+        lines.push_back("Умножим обе части на "
+            + (bracketed     ? "(" + common + ")"
+                    : single ? common
+                             : "общий знаменатель " + common)
+            + ": " + prepared.multiplied);
         Append(lines, ReductionLines(reduction, separator));
         Way way = SolveStandard(reduction.standard, precision, separator);
         Append(lines, way.lines);

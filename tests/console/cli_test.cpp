@@ -590,7 +590,7 @@ TEST(StepsMode, SolvesAFractionalEquationDroppingTheRootOutsideTheDomain)
     const std::vector<std::string> lines = Split(run.out, '\n');
     ASSERT_GE(lines.size(), 3u) << run.out;
     EXPECT_TRUE(lines[0].starts_with("Окно не принимает такую запись")) << lines[0];
-    EXPECT_EQ(lines[1], "ОДЗ: x ≠ 3");
+    EXPECT_EQ(lines[1], "ОДЗ: x − 3 ≠ 0, x ≠ 3");
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                   "x = 3 не удовлетворяет ОДЗ: знаменатель x − 3 обращается в нуль"),
         lines.end())
