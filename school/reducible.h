@@ -50,11 +50,13 @@ struct ReducibleReading {
 };
 
 // Examples, at precision 2 with ",":
-//   "x^2/(x-3)=9/(x-3)" -> rational, roots {−3}, excluded {3, domain},
-//                          lines "ОДЗ: x ≠ 3", …, "Ответ: −3."
-//   "x^4-5x^2+4=0"      -> biquadratic, roots {−2, −1, 1, 2}
-//   "x^3-4x=0"          -> factor-x, lines "Вынесем x за скобки: x(x² − 4) = 0", …
-//   "x^3+x+1=0"         -> refusal "это уравнение 3-й степени; …"
+//   "x^2/(x-3)=9/(x-3)"   -> rational, roots {−3}, excluded {3, domain},
+//                            lines "ОДЗ: x − 3 ≠ 0, x ≠ 3", …, "Ответ: −3."
+//   "x^4-5x^2+4=0"        -> biquadratic, roots {−2, −1, 1, 2}
+//   "x^3-4x=0"            -> factor-x, lines "Вынесем x за скобки: x(x² − 4) = 0", …
+//   "x^8/(x-1)=1/(x+1)"   -> refusal "после умножения на общий знаменатель получается x в
+//                            степени выше 8-й; …"
+//   "x^2=4"               -> nothing
 ReducibleReading SolveReducible(
     const SchoolEquation& equation, int precision, std::string_view separator);
 
