@@ -1,6 +1,7 @@
 // What reading a school equation and writing its reduction cost for the worst shapes a text of
 // at most 10,000 characters can take, and what its whole steps cost, reduction, solution and
-// graph values, as «Ход решения» shows them; each must stay within 50 ms.
+// graph values, as «Ход решения» shows them; each must stay within 50 ms. So must the whole
+// steps of an equation with x in denominators, a biquadratic one and one with x to take out.
 
 #include "reduction_notebook.h"
 #include "school_steps.h"
@@ -70,6 +71,38 @@ std::string LargeDenominators()
 // Numbers raised as high as the reader allows.
 std::string HighPowers() { return Repeated("1,07^100x"); }
 
+// Fractions over the same denominator again and again: every term is multiplied out on the
+// line after «Умножим обе части на …».
+std::string SameDenominator() { return Repeated("(x²−2x+5)/(x−3)"); }
+
+// Denominators that factor, each term missing a different factor of the common denominator.
+std::string FactoredDenominators()
+{
+    const std::string blocks[] = { "(x+3)/(x²−1)", "2/(x+1)", "x/(x−1)", "5/(2x+2)" };
+    std::string text = blocks[0];
+    for (int i = 1; text.size() < kMaxCharacters - 40; ++i)
+        text += "+" + blocks[i % 4];
+    return text + " = 4/(x²−1)";
+}
+
+// Long decimals over x: the numbers of the multiplied equation are as long as the reader lets.
+std::string LongDecimalFractions()
+{
+    const std::string digits = "0," + std::string(1990, '7');
+    return "(" + digits + "x − " + digits + ")/(x² − 9) + " + digits + "/(x + 3) = " + digits;
+}
+
+// A biquadratic equation as long as a text can be, with irrational t and nested roots.
+std::string LongBiquadratic() { return Repeated("x⁴−4x²+1"); }
+
+// x³ taken out of a long sum.
+std::string LongCommonFactor()
+{
+    std::string text = Repeated("3x⁴−2x³+x^3/7");
+    text.back() = '0';
+    return text;
+}
+
 void ReduceAndWrite(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
@@ -117,5 +150,13 @@ BENCHMARK_CAPTURE(WholeSteps, ManyDenominators, ManyDenominators())->Unit(benchm
 BENCHMARK_CAPTURE(WholeSteps, LargeDenominators, LargeDenominators())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeSteps, HighPowers, HighPowers())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, Fractional, std::string("(x+3)/(x-1)+2/(x+1)=4/(x^2-1)"));
+BENCHMARK_CAPTURE(WholeSteps, SameDenominator, SameDenominator())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, FactoredDenominators, FactoredDenominators())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongDecimalFractions, LongDecimalFractions())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongBiquadratic, LongBiquadratic())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LongCommonFactor, LongCommonFactor())->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -191,8 +191,9 @@ nlohmann::ordered_json JsonStrings(const std::vector<std::string>& strings)
     return array;
 }
 
-// The exact steps as --json writes them.
-nlohmann::ordered_json StepsJson(const SolutionSteps& solution)
+// The exact steps as --json writes them; `excluded` the roots found on the way and dropped.
+nlohmann::ordered_json StepsJson(
+    const SolutionSteps& solution, const nlohmann::ordered_json& excluded = {})
 {
     return {
         { "case", SolutionCaseName(solution.solutionCase) },
@@ -204,7 +205,23 @@ nlohmann::ordered_json StepsJson(const SolutionSteps& solution)
         { "complex_roots", JsonStrings(solution.complexRoots) },
         { "text", JsonStrings(solution.lines) },
         { "differs", solution.differs },
+        { "excluded", excluded.is_null() ? nlohmann::ordered_json::array() : excluded },
     };
+}
+
+// An equation that comes down to a quadratic one has no single a, b, c: its roots, its lines
+// and the roots it dropped, each with the reason.
+nlohmann::ordered_json ReducibleStepsJson(const SchoolSteps& school, std::string_view kind)
+{
+    nlohmann::ordered_json excluded = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < school.excludedRoots.size(); ++i)
+        excluded.push_back(
+            { { "value", school.excludedRoots[i] }, { "reason", school.excludedReasons[i] } });
+    nlohmann::ordered_json steps = StepsJson(school.steps, excluded);
+    steps["case"] = kind;
+    steps["exact"] = nullptr;
+    steps["reduction"] = nullptr;
+    return steps;
 }
 
 // The steps of a text the window refuses that is a school equation, with its reduction; null
@@ -212,6 +229,8 @@ nlohmann::ordered_json StepsJson(const SolutionSteps& solution)
 nlohmann::ordered_json SchoolStepsJson(std::string_view text, int precision)
 {
     const SchoolSteps school = SolveSchoolSteps(text, precision, ".");
+    if (const std::optional<std::string_view> kind = ReducibleCaseName(school.kind))
+        return ReducibleStepsJson(school, *kind);
     if (!school.reduction)
         return {};
     nlohmann::ordered_json steps = StepsJson(school.steps);

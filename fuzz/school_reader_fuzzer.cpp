@@ -2,11 +2,16 @@
 // and the reduction of an accepted one holds exactly: its standard form is the typed equation's
 // left side minus its right side times the factor it multiplied by, and every rational root it
 // leads to makes both typed sides equal. The sides are evaluated here from the typed expressions
-// themselves, not from the values the reader computed.
+// themselves, not from the values the reader computed; those values are checked against them,
+// and then stand for the sides at an irrational root. An equation with x in a denominator, a
+// biquadratic one or one with a power of x to take out: every root of its answer makes both
+// sides equal and no denominator zero, and every root it drops is dropped for its reason.
 
 #include "equation_reader.h"
+#include "reducible.h"
 #include "reduction_notebook.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +34,8 @@ void Require(bool condition, const char* what)
         Fail(what);
 }
 
-mpq_class Evaluate(const Expression& e, const mpq_class& x)
+// The value of a side at x, or nothing where a divisor is zero.
+std::optional<mpq_class> Evaluate(const Expression& e, const mpq_class& x)
 {
     using Kind = Expression::Kind;
     switch (e.kind) {
@@ -44,38 +50,58 @@ mpq_class Evaluate(const Expression& e, const mpq_class& x)
         return x;
     case Kind::Sum: {
         mpq_class sum = 0;
-        for (std::size_t i = 0; i < e.operands.size(); ++i)
-            sum += e.subtracted[i] ? mpq_class(-Evaluate(e.operands[i], x))
-                                   : Evaluate(e.operands[i], x);
+        for (std::size_t i = 0; i < e.operands.size(); ++i) {
+            const std::optional<mpq_class> term = Evaluate(e.operands[i], x);
+            if (!term)
+                return std::nullopt;
+            sum += e.subtracted[i] ? mpq_class(-*term) : *term;
+        }
         return sum;
     }
     case Kind::Product: {
         mpq_class product = 1;
-        for (const Expression& operand : e.operands)
-            product *= Evaluate(operand, x);
+        for (const Expression& operand : e.operands) {
+            const std::optional<mpq_class> factor = Evaluate(operand, x);
+            if (!factor)
+                return std::nullopt;
+            product *= *factor;
+        }
         return product;
     }
     case Kind::Quotient: {
-        const mpq_class denominator = Evaluate(e.operands[1], x);
-        Require(denominator != 0, "a denominator that is zero");
-        return Evaluate(e.operands[0], x) / denominator;
+        const std::optional<mpq_class> numerator = Evaluate(e.operands[0], x);
+        const std::optional<mpq_class> denominator = Evaluate(e.operands[1], x);
+        if (!numerator || !denominator || *denominator == 0)
+            return std::nullopt;
+        return *numerator / *denominator;
     }
     case Kind::Power: {
-        const mpq_class base = Evaluate(e.operands[0], x);
+        const std::optional<mpq_class> base = Evaluate(e.operands[0], x);
+        if (!base)
+            return std::nullopt;
         mpq_class power = 1;
         for (unsigned i = 0; i < e.exponent; ++i)
-            power *= base;
+            power *= *base;
         return power;
     }
-    case Kind::Negation:
-        return -Evaluate(e.operands[0], x);
+    case Kind::Negation: {
+        const std::optional<mpq_class> operand = Evaluate(e.operands[0], x);
+        if (!operand)
+            return std::nullopt;
+        return mpq_class(-*operand);
+    }
     }
     Fail("an unknown kind of node");
 }
 
-mpq_class Difference(const Equation& equation, const mpq_class& x)
+// Left minus right at x, or nothing where a divisor is zero.
+std::optional<mpq_class> Difference(const Equation& equation, const mpq_class& x)
 {
-    return Evaluate(equation.left, x) - Evaluate(equation.right, x);
+    const std::optional<mpq_class> left = Evaluate(equation.left, x);
+    const std::optional<mpq_class> right = Evaluate(equation.right, x);
+    if (!left || !right)
+        return std::nullopt;
+    return *left - *right;
 }
 
 Polynomial Sum(const std::vector<Monomial>& terms)
@@ -97,7 +123,8 @@ std::optional<mpq_class> RationalRoot(const mpq_class& square)
 
 void CheckRoot(const Equation& equation, const mpq_class& root)
 {
-    Require(Difference(equation, root) == 0, "a root that does not satisfy the typed equation");
+    Require(Difference(equation, root) == mpq_class(0),
+        "a root that does not satisfy the typed equation");
 }
 
 void CheckSteps(const Reduction& reduction, const Equation& equation)
@@ -128,7 +155,7 @@ void CheckReduction(const Reduction& reduction, const Equation& equation)
     // Both sides have degree at most 8 on the way, so agreeing at ten points makes the
     // standard form equal to (left − right)·scale as polynomials, whatever its roots are.
     for (int x = 0; x < 10; ++x)
-        Require(reduction.standard.At(x) == reduction.scale * Difference(equation, x),
+        Require(reduction.standard.At(x) == reduction.scale * *Difference(equation, x),
             "a standard form other than (left − right)·scale");
     CheckSteps(reduction, equation);
 
@@ -150,11 +177,66 @@ void CheckReduction(const Reduction& reduction, const Equation& equation)
             CheckRoot(equation, x);
         break;
     case ReducedKind::Contradiction:
-        Require(Difference(equation, 0) != 0, "a contradiction with a root");
+        Require(Difference(equation, 0) != mpq_class(0), "a contradiction with a root");
         break;
     case ReducedKind::HigherDegree:
-        Fail("a reduction above the second degree passed as solvable");
+        Require(IsReducible(p), "a reduction above the second degree passed as solvable");
     }
+}
+
+// Each divisor with x as typed, for the check that no root makes one zero.
+void Divisors(const Expression& e, std::vector<const Polynomial*>& divisors)
+{
+    if (e.kind == Expression::Kind::Quotient && !e.operands[1].value.IsConstant())
+        divisors.push_back(&e.operands[1].value);
+    for (const Expression& operand : e.operands)
+        Divisors(operand, divisors);
+}
+
+// The reader's value of each side, numerator over denominator, is the side as typed wherever
+// the side has a value: at ten points, more than the degrees (at most 8) allow to differ.
+void CheckFractionValues(const Equation& equation)
+{
+    for (const Expression* side : { &equation.left, &equation.right }) {
+        for (int x = 0; x < 10; ++x) {
+            const std::optional<mpq_class> typed = Evaluate(*side, x);
+            const mpq_class denominator = side->denominator.At(x);
+            Require(typed.has_value() == (denominator != 0), "a denominator zero elsewhere");
+            if (typed)
+                Require(side->value.At(x) / denominator == *typed, "a fraction's value wrong");
+        }
+    }
+}
+
+void CheckReducible(const Equation& equation, const ReducibleSolution& solution)
+{
+    CheckFractionValues(equation);
+    const Polynomial difference = equation.left.value * equation.right.denominator
+        - equation.right.value * equation.left.denominator;
+    std::vector<const Polynomial*> divisors;
+    Divisors(equation.left, divisors);
+    Divisors(equation.right, divisors);
+    for (const Root& root : solution.roots) {
+        for (const Polynomial* divisor : divisors)
+            Require(!IsZeroAt(*divisor, root), "a root that makes a denominator zero");
+        Require(!IsZeroAt(equation.left.denominator, root)
+                && !IsZeroAt(equation.right.denominator, root),
+            "a root outside the domain");
+        Require(IsZeroAt(difference, root), "a root that does not satisfy the typed equation");
+        if (!root.nested && IsRational(root.value))
+            CheckRoot(equation, RationalValue(root.value));
+    }
+    for (const ExcludedRoot& excluded : solution.excluded) {
+        if (excluded.reason == Exclusion::NegativeT) {
+            Require(!excluded.value.nested && Sign(excluded.value.value) < 0, "a t ≥ 0 dropped");
+            continue;
+        }
+        Require(std::any_of(divisors.begin(), divisors.end(),
+                    [&](const Polynomial* divisor) { return IsZeroAt(*divisor, excluded.value); }),
+            "a root dropped though no denominator is zero there");
+    }
+    Require(!solution.lines.empty() && solution.lines.back().starts_with("Ответ"),
+        "no answer last");
 }
 
 } // namespace
@@ -163,16 +245,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     SchoolEquation school;
+    ReducibleReading reducible;
     try {
         school = ReadSchoolReduction(text);
+        if (school.refusal.empty())
+            reducible = SolveReducible(school, 2, "?");
     } catch (...) {
         Fail("the reader raised an error");
     }
-    Require(school.reduction.has_value() == school.refusal.empty(), "neither a reduction nor why");
+    const bool rational = school.equation && school.equation->rational;
+    Require(school.reduction.has_value() + !school.refusal.empty() + rational == 1,
+        "neither a reduction nor why, or both");
+    if (reducible.solution)
+        CheckReducible(*school.equation, *reducible.solution);
+    else
+        Require(!rational || !reducible.refusal.empty(), "a fractional equation left unsolved");
     if (!school.reduction) {
-        if (school.equation)
-            Require((school.equation->left.value - school.equation->right.value).Degree() > 2,
-                "a solvable equation refused");
+        if (school.equation && !rational) {
+            const Polynomial standard = school.equation->left.value - school.equation->right.value;
+            Require(standard.Degree() > 2 && !IsReducible(standard), "a solvable equation refused");
+        }
         return 0;
     }
     Require(school.equation.has_value(), "a reduction without its equation");

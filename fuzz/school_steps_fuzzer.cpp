@@ -1,5 +1,6 @@
 // Any bytes as an equation for «Ход решения»: the steps are the window's own, or a school
-// equation's reduction and solution ending with «Ответ», or the one line of a refusal. The text
+// equation's reduction and solution ending with «Ответ» (or the way of one that comes down to a
+// quadratic equation, with no graph), or the one line of a refusal. The text
 // offered to the main window reads there as exactly the standard form the reduction came to,
 // and a graph that is drawn has finite values only.
 
@@ -68,6 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(school.refusal.empty(), "a message without a refusal");
     if (school.windowReads) {
         Require(!school.reduction, "a reduction of a text the window reads");
+        return 0;
+    }
+    if (ReducibleCaseName(school.kind)) {
+        // An equation that comes down to a quadratic one: no single standard form, no parabola.
+        Require(!school.reduction && !school.graph && !school.windowText,
+            "a quadratic's result for an equation that only comes down to one");
+        Require(lines.back().starts_with("Ответ: "), "no answer last");
+        Require(school.excludedRoots.size() == school.excludedReasons.size(),
+            "a dropped root without its reason");
         return 0;
     }
     Require(school.reduction.has_value(), "no reduction");

@@ -68,13 +68,16 @@ namespace {
 
     class Notebook {
     public:
+        // A `part` of a larger solution, the quadratic equation in t or the one left after
+        // taking x out, stops at its roots: no vertex, no factored form, no answer.
         Notebook(const Solution& solution, int precision, std::string_view separator,
-            bool equationWritten)
+            bool equationWritten, bool part = false)
             : m_s(solution)
             , m_reduced(Reduced(solution))
             , m_precision(precision)
             , m_separator(separator)
             , m_equationWritten(equationWritten)
+            , m_part(part)
         {
             // An irrational root is rounded by way of the square root of a long integer; each
             // is rounded once, though several lines show it.
@@ -105,7 +108,8 @@ namespace {
                 break;
             }
             m_lines.insert(m_lines.end(), windowNotes.begin(), windowNotes.end());
-            writeAnswer();
+            if (!m_part)
+                writeAnswer();
             return std::move(m_lines);
         }
 
@@ -381,6 +385,8 @@ namespace {
 
         void writeFactoredForm()
         {
+            if (m_part)
+                return;
             const std::vector<Surd> roots = notebookOrder();
             const Rational& a = m_reduced.a;
             const std::string leading = a == 1 ? "" : a == -1 ? minus : Factor(number(a), true);
@@ -391,6 +397,8 @@ namespace {
         // The vertex of the parabola the graph draws, y = the equation as typed.
         void writeVertex()
         {
+            if (m_part)
+                return;
             const Transformation typed { 1, m_s.a, m_s.b, m_s.c };
             const Rational x = -m_s.b / (2 * m_s.a);
             const Rational y = m_s.a * x * x + m_s.b * x + m_s.c;
@@ -504,6 +512,7 @@ namespace {
         std::string_view m_separator;
         // The reduction that came to the equation ended with it: it is not written twice.
         bool m_equationWritten;
+        bool m_part;
         std::vector<std::string> m_lines;
         std::vector<std::pair<Surd, std::string>> m_approximations;
     };
@@ -524,6 +533,12 @@ std::vector<std::string> WriteNotebook(const Solution& solution, const WindowCom
               .write(WindowNotes(solution, comparison, precision, separator));
     lines.insert(lines.end(), steps.begin(), steps.end());
     return lines;
+}
+
+std::vector<std::string> PartNotebook(
+    const Solution& solution, int precision, std::string_view separator)
+{
+    return Notebook(solution, precision, separator, false, true).write({});
 }
 
 std::vector<std::string> WriteReducedNotebook(

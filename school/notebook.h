@@ -21,6 +21,12 @@ namespace quadratic {
 std::vector<std::string> WriteNotebook(const Solution& solution, const WindowComparison& comparison,
     int precision, std::string_view separator, bool fromStoredDoubles);
 
+// The steps of a quadratic equation inside a larger solution, up to its roots: no vertex, no
+// factored form, no notes on the window, no answer.
+// Example: x² − 4 = 0 -> "x² − 4 = 0", "Неполное квадратное уравнение: b = 0", …, "x₂ = −2"
+std::vector<std::string> PartNotebook(
+    const Solution& solution, int precision, std::string_view separator);
+
 // The steps of an equation the window does not read, from the standard form its reduction came
 // to, which the reduction's lines end with: no notes on the window and no repeated equation.
 std::vector<std::string> WriteReducedNotebook(

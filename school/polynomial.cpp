@@ -122,4 +122,44 @@ Polynomial Power(const Polynomial& base, unsigned exponent)
     return result;
 }
 
+PolynomialDivision Divide(const Polynomial& dividend, const Polynomial& divisor)
+{
+    PolynomialDivision division { {}, dividend };
+    const int degree = divisor.Degree();
+    const mpq_class leading = divisor.Coefficient(degree);
+    while (!division.remainder.IsZero() && division.remainder.Degree() >= degree) {
+        const int power = division.remainder.Degree() - degree;
+        const Polynomial term = Polynomial::Monomial(
+            division.remainder.Coefficient(division.remainder.Degree()) / leading, power);
+        division.quotient += term;
+        division.remainder -= term * divisor;
+    }
+    return division;
+}
+
+Polynomial GreatestCommonDivisor(Polynomial first, Polynomial second)
+{
+    while (!second.IsZero()) {
+        Polynomial remainder = Divide(first, second).remainder;
+        first = std::move(second);
+        second = std::move(remainder);
+    }
+    if (first.IsZero())
+        return first;
+    return first * mpq_class(1 / first.Coefficient(first.Degree()));
+}
+
+Polynomial LowestCommonMultiple(const Polynomial& first, const Polynomial& second)
+{
+    return first * Divide(second, GreatestCommonDivisor(first, second)).quotient;
+}
+
+int LowestPower(const Polynomial& polynomial)
+{
+    int power = 0;
+    while (power < polynomial.Degree() && polynomial.Coefficient(power) == 0)
+        ++power;
+    return power;
+}
+
 } // namespace quadratic

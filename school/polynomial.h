@@ -50,4 +50,21 @@ private:
 // `base` to the natural power `exponent`, by repeated squaring.
 Polynomial Power(const Polynomial& base, unsigned exponent);
 
+// `dividend` = quotient·`divisor` + remainder, the remainder of lower degree than the divisor,
+// which is not zero. Example: x² − 1 by x − 1 -> quotient x + 1, remainder 0.
+struct PolynomialDivision {
+    Polynomial quotient, remainder;
+};
+PolynomialDivision Divide(const Polynomial& dividend, const Polynomial& divisor);
+
+// The monic greatest common divisor; 0 only for two zeros. Example: x² − 1, x² + x -> x + 1.
+Polynomial GreatestCommonDivisor(Polynomial first, Polynomial second);
+
+// The lowest common multiple of two nonzero polynomials, with `first`'s leading coefficient:
+// x − 1 and x² − 1 -> x² − 1; 2x and x + 2 -> 2x² + 4x.
+Polynomial LowestCommonMultiple(const Polynomial& first, const Polynomial& second);
+
+// The lowest power with a coefficient other than zero: 1 for x³ − 4x; 0 for the zero polynomial.
+int LowestPower(const Polynomial& polynomial);
+
 } // namespace quadratic

@@ -10,18 +10,6 @@ namespace {
     using Kind = Expression::Kind;
 
     // A side's terms as typed, each with the sign in front of it.
-    std::vector<std::pair<const Expression*, bool>> TermsOf(const Expression& side)
-    {
-        std::vector<std::pair<const Expression*, bool>> terms;
-        if (side.kind == Kind::Sum && !side.bracketed) {
-            for (std::size_t i = 0; i < side.operands.size(); ++i)
-                terms.emplace_back(&side.operands[i], side.subtracted[i]);
-        } else {
-            terms.emplace_back(&side, false);
-        }
-        return terms;
-    }
-
     bool IsPlainNumber(const Expression& e) { return e.kind == Kind::Number && !e.bracketed; }
 
     // x or x^n as typed: the power, or 0 for anything else.
@@ -204,6 +192,18 @@ namespace {
 
 } // namespace
 
+std::vector<std::pair<const Expression*, bool>> TermsOf(const Expression& side)
+{
+    std::vector<std::pair<const Expression*, bool>> terms;
+    if (side.kind == Expression::Kind::Sum && !side.bracketed) {
+        for (std::size_t i = 0; i < side.operands.size(); ++i)
+            terms.emplace_back(&side.operands[i], side.subtracted[i]);
+    } else {
+        terms.emplace_back(&side, false);
+    }
+    return terms;
+}
+
 Reduction Reduce(const Equation& equation)
 {
     Reduction reduction;
@@ -276,19 +276,43 @@ Reduction Reduce(const Equation& equation)
     return reduction;
 }
 
+bool IsBiquadratic(const Polynomial& standard)
+{
+    return standard.Degree() == 4 && standard.Coefficient(3) == 0 && standard.Coefficient(1) == 0
+        && standard.Coefficient(0) != 0;
+}
+
+bool IsReducible(const Polynomial& standard)
+{
+    const int degree = standard.Degree();
+    if (degree < 3 || degree > 4)
+        return false;
+    if (IsBiquadratic(standard))
+        return true;
+    return LowestPower(standard) >= degree - 2;
+}
+
+std::string HigherDegreeRefusal(std::string_view what, int degree)
+{
+    return std::string(what) + " " + std::to_string(degree) + "-й степени; "
+        + std::string(kSolvedDegrees);
+}
+
 SchoolEquation ReadSchoolReduction(std::string_view text)
 {
     SchoolReading reading = ReadSchoolEquation(text);
     if (!reading.equation)
         return { std::nullopt, std::nullopt, std::move(reading.refusal) };
+    if (reading.equation->rational)
+        return { std::move(reading.equation), std::nullopt, {} };
     Reduction reduction = Reduce(*reading.equation);
-    if (reduction.kind == ReducedKind::HigherDegree) {
+    if (reduction.kind == ReducedKind::HigherDegree && !IsReducible(reduction.standard)) {
         const bool opened = !reduction.steps.empty()
             && std::holds_alternative<OpenBrackets>(reduction.steps.front());
-        const std::string degree = std::to_string(reduction.standard.Degree()) + "-й степени";
         return { std::move(reading.equation), std::nullopt,
-            (opened ? "после раскрытия скобок получилось уравнение " : "это уравнение ") + degree
-                + "; решаются уравнения не выше второй" };
+            HigherDegreeRefusal(
+                opened ? "после раскрытия скобок получилось уравнение" : "это уравнение",
+                reduction.standard.Degree()) };
     }
     return { std::move(reading.equation), std::move(reduction), {} };
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -90,6 +91,10 @@ struct Reduction {
     bool decimals = false;
 };
 
+// The terms of a side as typed, each with whether a minus stands before it.
+// Example: x² − 2x + 1 -> {x², false}, {2x, true}, {1, false}
+std::vector<std::pair<const Expression*, bool>> TermsOf(const Expression& side);
+
 // The steps from `equation` to its standard form.
 // Examples:
 //   "(x − 3)(x + 3) = 7" -> OpenBrackets (difference of squares), MoveToLeft, CollectLikeTerms;
@@ -98,8 +103,21 @@ struct Reduction {
 //   "2x^2-7x+9=0"        -> no steps; standard 2x² − 7x + 9
 Reduction Reduce(const Equation& equation);
 
+// a·x⁴ + b·x² + c with c ≠ 0.
+bool IsBiquadratic(const Polynomial& standard);
+
+// Whether a standard form of degree 3 or 4 is one these methods solve: biquadratic, or x³
+// or more taken out leaves a quadratic, linear or constant factor.
+bool IsReducible(const Polynomial& standard);
+
+// The message for a standard form of higher degree that is not solved, after `what`.
+// Example: ("это уравнение", 5) -> "это уравнение 5-й степени; из уравнений выше второй
+//          степени решаются только биквадратные и те, где x выносится за скобки"
+std::string HigherDegreeRefusal(std::string_view what, int degree);
+
 // A text that is a school equation this program solves, brought to its standard form; or the
-// Russian message why not.
+// Russian message why not. A fractional one (equation->rational) has neither: SolveReducible
+// takes it; so does a standard form of degree 3 or 4 that IsReducible accepts.
 struct SchoolEquation {
     std::optional<Equation> equation;
     std::optional<Reduction> reduction;
@@ -108,8 +126,9 @@ struct SchoolEquation {
 
 // Examples:
 //   ReadSchoolReduction("(x + 1)³ = 0") -> refusal "после раскрытия скобок получилось уравнение
-//                                          3-й степени; решаются уравнения не выше второй"
-//   ReadSchoolReduction("x³ = x")       -> refusal "это уравнение 3-й степени; …"
+//                                          3-й степени; из уравнений выше второй …"
+//   ReadSchoolReduction("x³ = 1")       -> refusal "это уравнение 3-й степени; …"
+//   ReadSchoolReduction("x³ = x")       -> reduction of kind HigherDegree, standard x³ − x
 //   ReadSchoolReduction("x + 1 = 2")    -> reduction of kind Linear
 SchoolEquation ReadSchoolReduction(std::string_view text);
 

@@ -276,6 +276,7 @@ namespace {
                 Refuse("лишняя закрывающая скобка" + At(end.position));
             equation.decimals = m_decimals;
             equation.fractions = m_fractions;
+            equation.rational = m_rational;
             return equation;
         }
 
@@ -298,11 +299,10 @@ namespace {
                 Expression term = Term(sign);
                 if (m_nesting == 0)
                     CheckCommonDenominator(term);
-                if (subtracted)
-                    sum.value -= term.value;
-                else
-                    sum.value += term.value;
-                CheckSize(sum.value, term.position);
+                else if (!term.denominator.IsConstant())
+                    Refuse("дробь с x в знаменателе в скобках" + At(term.position)
+                        + ": такие уравнения пока не решаются");
+                AddTerm(sum, term, subtracted);
                 sum.operands.push_back(std::move(term));
                 sum.subtracted.push_back(subtracted);
                 const Kind next = m_lexer.Peek().kind;
@@ -317,6 +317,28 @@ namespace {
             for (const Expression& term : sum.operands)
                 CheckDepth(sum, term.depth + 1, term.position);
             return sum;
+        }
+
+        // sum ± term over their lowest common denominator.
+        static void AddTerm(Expression& sum, const Expression& term, bool subtracted)
+        {
+            Polynomial numerator = term.value;
+            if (term.denominator != sum.denominator) {
+                const Polynomial common = LowestCommonMultiple(sum.denominator, term.denominator);
+                if (common.Degree() > kMaxDegree)
+                    RefuseDegree(term.position);
+                sum.value = sum.value * quadratic::Divide(common, sum.denominator).quotient;
+                numerator = numerator * quadratic::Divide(common, term.denominator).quotient;
+                sum.denominator = common;
+            }
+            if (subtracted)
+                sum.value -= numerator;
+            else
+                sum.value += numerator;
+            if (sum.value.Degree() > kMaxDegree)
+                RefuseDegree(term.position);
+            CheckSize(sum.value, term.position);
+            CheckSize(sum.denominator, term.position);
         }
 
         // Factors joined by * / or written side by side.
@@ -462,6 +484,9 @@ namespace {
                 RefuseDegree(right.position);
             Polynomial value = left.value * right.value;
             CheckSize(value, right.position);
+            // Only the left one can be a fraction with x below: the right one is a factor, and a
+            // fraction in brackets is refused.
+            Polynomial denominator = left.denominator;
             if (left.kind != Expression::Kind::Product || left.bracketed) {
                 Expression product;
                 product.kind = Expression::Kind::Product;
@@ -470,6 +495,7 @@ namespace {
                 left = std::move(product);
             }
             left.value = std::move(value);
+            left.denominator = std::move(denominator);
             const int rightPosition = right.position;
             Adopt(left, std::move(right), rightPosition);
             return left;
@@ -477,17 +503,25 @@ namespace {
 
         Expression Divide(Expression left, Expression right, int position)
         {
-            if (!right.value.IsConstant())
-                Refuse("x в знаменателе" + At(position)
-                    + ": это дробное рациональное уравнение, оно пока не решается");
             if (right.value.IsZero())
                 Refuse("деление на нуль" + At(position));
             m_fractions = true;
             Expression quotient;
             quotient.kind = Expression::Kind::Quotient;
             quotient.position = left.position;
-            quotient.value = left.value * (1 / right.value.Coefficient(0));
+            if (right.value.IsConstant()) {
+                quotient.value = left.value * (1 / right.value.Coefficient(0));
+                quotient.denominator = left.denominator;
+            } else {
+                quotient.value = left.value;
+                quotient.denominator = left.denominator * right.value;
+                if (quotient.denominator.Degree() > 2)
+                    Refuse("знаменатель с x" + At(position)
+                        + " выше второй степени: такие уравнения пока не решаются");
+                m_rational = true;
+            }
             CheckSize(quotient.value, position);
+            CheckSize(quotient.denominator, position);
             Adopt(quotient, std::move(left), position);
             Adopt(quotient, std::move(right), position);
             return quotient;
@@ -521,7 +555,7 @@ namespace {
         [[noreturn]] static void RefuseDegree(int position)
         {
             Refuse("получается x в степени выше " + std::to_string(kMaxDegree) + "-й" + At(position)
-                + "; решаются уравнения не выше второй");
+                + "; " + std::string(kSolvedDegrees));
         }
 
         [[noreturn]] static void RefuseSize(int position)
@@ -555,18 +589,19 @@ namespace {
         mpz_class m_denominator = 1; // of all terms outside brackets so far
         bool m_decimals = false;
         bool m_fractions = false;
+        bool m_rational = false;
     };
 
 } // namespace
 
 std::string CharacterPlace(int position) { return std::to_string(position) + "-й символ"; }
 
-SchoolReading ReadSchoolEquation(std::string_view text)
+SchoolReading ReadSchoolEquation(std::string_view text, int maxCharacters)
 {
     std::vector<char32_t> characters = DecodeUtf8(text);
-    if (characters.size() > kMaxCharacters)
+    if (characters.size() > static_cast<std::size_t>(maxCharacters))
         return { std::nullopt,
-            "слишком длинный текст: больше " + GroupThousands(kMaxCharacters) + " символов" };
+            "слишком длинный текст: больше " + GroupThousands(maxCharacters) + " символов" };
     try {
         return { Parser(std::move(characters)).ReadEquation(), {} };
     } catch (const Refused& refused) {

@@ -20,6 +20,11 @@ inline constexpr unsigned kMaxExponent = 100;
 inline constexpr int kMaxDegree = 8; // any power of x met while opening brackets
 inline constexpr int kMaxDigits = 2'000; // any exact number met on the way
 
+// What every message on a degree too high ends with.
+inline constexpr std::string_view kSolvedDegrees
+    = "из уравнений выше второй степени решаются только биквадратные и те, где x выносится за "
+      "скобки";
+
 // One node of a side as typed, with its exact value.
 struct Expression {
     enum class Kind {
@@ -41,13 +46,15 @@ struct Expression {
     std::vector<bool> subtracted; // Sum: the sign in front of each operand
     int depth = 1; // levels down to the deepest operand, bounded so that walking them recurses
                    // no deeper than kMaxDepth
-    Polynomial value; // the node's value with every bracket opened
+    Polynomial value; // the node's value with every bracket opened, over `denominator`
+    Polynomial denominator = Polynomial(1); // not a number only where x stands in a divisor
 };
 
 struct Equation {
     Expression left, right;
     bool decimals = false; // some number was typed with a decimal separator
     bool fractions = false; // something was divided
+    bool rational = false; // x stands in a divisor: a side is a fraction with x below
 };
 
 // The equation in `text` (UTF-8), or the Russian message naming what is wrong and where.
@@ -57,12 +64,16 @@ struct SchoolReading {
 };
 
 // Reads numbers with "," or ".", x (also X and the Cyrillic х), + - −, * · × and juxtaposition,
-// / and : by anything without x, ^n and superscripts, brackets and exactly one "=".
+// / and : by anything, ^n and superscripts, brackets and exactly one "=". A divisor with x is
+// of degree at most 2 and stands in a term of a side, outside brackets.
 // Examples:
 //   ReadSchoolEquation("(x − 3)(x + 3) = 7") -> left.value x² − 9, right.value 7
 //   ReadSchoolEquation("2x^2 + 3#")          -> refusal "непонятный знак «#» (9-й символ)"
-//   ReadSchoolEquation("1/(x − 1) = 2")      -> refusal "x в знаменателе (2-й символ): …"
-SchoolReading ReadSchoolEquation(std::string_view text);
+//   ReadSchoolEquation("1/(x − 1) = 2")      -> left.value 1, left.denominator x − 1
+//   ReadSchoolEquation("1/x + 1/(x + 2) = 1") -> left.value 2x + 2, left.denominator x² + 2x
+// `maxCharacters` is for a text the program writes itself, both sides of a fractional
+// equation multiplied by their common denominator.
+SchoolReading ReadSchoolEquation(std::string_view text, int maxCharacters = kMaxCharacters);
 
 // "7-й символ": the place of a character in a message.
 std::string CharacterPlace(int position);

@@ -3,6 +3,7 @@
 #include "extended.h"
 #include "notation.h"
 #include "notebook.h"
+#include "reducible.h"
 #include "reduction_notebook.h"
 
 #include <algorithm>
@@ -62,6 +63,44 @@ namespace {
         return school;
     }
 
+    SchoolKind KindOf(ReducibleKind kind)
+    {
+        switch (kind) {
+        case ReducibleKind::Rational:
+            return SchoolKind::Rational;
+        case ReducibleKind::Biquadratic:
+            return SchoolKind::Biquadratic;
+        case ReducibleKind::FactorX:
+            return SchoolKind::FactorX;
+        }
+        return SchoolKind::Refused;
+    }
+
+    // An equation that comes down to a quadratic one: its reduction's lines, if it has one,
+    // then its own way to the answer. No graph: a parabola would mislead, and the curve of a
+    // fraction or of x⁴ is not drawn yet.
+    SchoolSteps ReducibleSteps(const SchoolEquation& equation, const ReducibleSolution& solution,
+        std::string_view separator)
+    {
+        SchoolSteps school;
+        school.kind = KindOf(solution.kind);
+        std::vector<std::string>& lines = school.steps.lines;
+        if (equation.reduction) {
+            lines = ReductionLines(*equation.reduction, separator);
+            if (lines.empty())
+                lines.push_back(
+                    WritePolynomial(equation.reduction->standard, false, separator) + " = 0");
+        }
+        lines.insert(lines.end(), solution.lines.begin(), solution.lines.end());
+        for (const Root& root : solution.roots)
+            school.steps.roots.push_back(RootAlgebraText(root));
+        for (const ExcludedRoot& excluded : solution.excluded) {
+            school.excludedRoots.push_back(RootAlgebraText(excluded.value));
+            school.excludedReasons.push_back(ExclusionName(excluded.reason));
+        }
+        return school;
+    }
+
     SchoolSteps Refused(std::string refusal)
     {
         SchoolSteps school;
@@ -72,12 +111,33 @@ namespace {
 
 } // namespace
 
+std::optional<std::string_view> ReducibleCaseName(SchoolKind kind)
+{
+    switch (kind) {
+    case SchoolKind::Rational:
+        return ReducibleKindName(ReducibleKind::Rational);
+    case SchoolKind::Biquadratic:
+        return ReducibleKindName(ReducibleKind::Biquadratic);
+    case SchoolKind::FactorX:
+        return ReducibleKindName(ReducibleKind::FactorX);
+    default:
+        return std::nullopt;
+    }
+}
+
 SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_view separator)
 {
     precision = std::clamp(precision, 0, 6);
     if (std::optional<SchoolSteps> window = WindowSteps(text, precision, separator))
         return std::move(*window);
     SchoolEquation equation = ReadSchoolReduction(text);
+    if (equation.refusal.empty()) {
+        ReducibleReading reducible = SolveReducible(equation, precision, separator);
+        if (reducible.solution)
+            return ReducibleSteps(equation, *reducible.solution, separator);
+        if (!reducible.refusal.empty())
+            return Refused(std::move(reducible.refusal));
+    }
     if (!equation.reduction)
         return Refused(std::move(equation.refusal));
     const Reduction& reduction = *equation.reduction;

@@ -18,7 +18,10 @@ enum class SchoolKind {
     Quadratic, // a ≠ 0 after the reduction
     Linear, // the x² terms cancelled out
     Identity, // 0 = 0: every number is a root
-    Contradiction // c = 0 with c ≠ 0: no roots
+    Contradiction, // c = 0 with c ≠ 0: no roots
+    Rational, // x in a denominator
+    Biquadratic, // a·x⁴ + b·x² + c = 0
+    FactorX // a power of x taken out of brackets
 };
 
 // The standard form a·x² + b·x + c = 0 that the reduction came to, and its lines.
@@ -39,11 +42,18 @@ struct SchoolSteps {
     // The roots the reduction found that the equation as typed does not have, as --json writes
     // exact values; empty while every reduction keeps the roots as they are.
     std::vector<std::string> excludedRoots;
+    // Parallel to excludedRoots, why each was dropped: "domain" (a denominator is zero there)
+    // or "negative-t" (t = x² < 0).
+    std::vector<std::string_view> excludedReasons;
     // All lines in order (the reduction, the solution, «Ответ»), the exact values of the
     // standard form for --json, and the values of its graph.
     SolutionSteps steps;
     bool graph = false; // `steps.parabola` is worth drawing: no graph for 0 = 0 or 5 = 0
 };
+
+// "rational", "biquadratic", "factor-x" for the kinds that come down to a quadratic equation;
+// nothing for the others.
+std::optional<std::string_view> ReducibleCaseName(SchoolKind kind);
 
 // The steps of `text` (UTF-8) at `precision` (0..6) with `separator` in the lines. A text the
 // main window reads gets the window's own steps; any other school equation its reduction
@@ -55,6 +65,8 @@ struct SchoolSteps {
 //                        "В главном окне это уравнение набирается так: x^2-16=0", …,
 //                        "Ответ: −4; 4."
 //   "x² + 2x = x² + 4"   kind Linear, lines …, "Ответ: 2."
+//   "x^4-5x^2+4=0"       kind Biquadratic, steps.roots {"-2", "-1", "1", "2"}
+//   "x^2/(x-3)=9/(x-3)"  kind Rational, steps.roots {"-3"}, excludedRoots {"3"} for "domain"
 //   "2x^2 + 3#"          kind Refused, refusal "непонятный знак «#» (9-й символ)",
 //                        lines {"Запись не принята: непонятный знак «#» (9-й символ)."}
 SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_view separator);

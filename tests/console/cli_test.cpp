@@ -1,5 +1,6 @@
 // quadratic-cli is tested through its built binary, as scripts use it.
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <chrono>
@@ -447,11 +448,12 @@ TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
         if (!accepted && steps.is_null())
             continue;
         ASSERT_TRUE(steps.is_object());
-        for (const char* key :
-            { "case", "exact", "discriminant", "roots", "complex_roots", "text", "differs" })
+        for (const char* key : { "case", "exact", "discriminant", "roots", "complex_roots", "text",
+                 "differs", "excluded" })
             EXPECT_TRUE(steps.contains(key)) << key;
         EXPECT_EQ(steps.contains("reduction"), !accepted);
-        EXPECT_EQ(steps.size(), accepted ? 7u : 8u);
+        EXPECT_EQ(steps.size(), accepted ? 8u : 9u);
+        EXPECT_EQ(steps.at("excluded"), nlohmann::json::array());
         EXPECT_TRUE(steps.at("case").is_string());
         EXPECT_EQ(steps.at("exact").size(), 3u);
         for (const char* key : { "a", "b", "c" })
@@ -511,7 +513,7 @@ TEST(JsonMode, GivesASchoolEquationItsStepsWithTheReduction)
     }
 
     const nlohmann::json squares = nlohmann::json::parse(objects[0]).at("steps");
-    EXPECT_EQ(squares.size(), 8u);
+    EXPECT_EQ(squares.size(), 9u);
     EXPECT_EQ(squares.at("reduction"), nlohmann::json::parse(R"({"a":"1","b":"0","c":"-16",
         "lines":["Раскроем скобки по формуле разности квадратов: (x − 3)(x + 3) = x² − 9",
             "x² − 9 = 7", "Перенесём все члены в левую часть, меняя их знаки: x² − 9 − 7 = 0",
@@ -537,6 +539,63 @@ TEST(JsonMode, GivesASchoolEquationItsStepsWithTheReduction)
     EXPECT_EQ(identity.at("text").back(), "Ответ: x — любое число.");
 
     EXPECT_TRUE(nlohmann::json::parse(objects[3]).at("steps").is_null());
+}
+
+// Equations that come down to quadratic ones: their kind, the roots of the answer and the roots
+// dropped on the way with the reason; no single a, b, c and so no reduction to them.
+TEST(JsonMode, NamesTheKindAndTheDroppedRootsOfEquationsThatComeDownToQuadratic)
+{
+    const CliRun json = RunCli("--json",
+        "2\tx^2/(x-3)=9/(x-3)\n"
+        "2\tx^4+3x^2-4=0\n"
+        "2\tx^3-4x=0\n"
+        "2\tx^3+x+1=0\n");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::vector<std::string> objects = Split(json.out, '\n');
+    ASSERT_EQ(objects.size(), 5u) << json.out;
+    const struct {
+        std::string kind;
+        std::string roots;
+        std::string excluded;
+        std::string answer;
+    } cases[] = {
+        { "rational", R"(["-3"])", R"([{"value":"3","reason":"domain"}])", "Ответ: −3." },
+        { "biquadratic", R"(["-1","1"])", R"([{"value":"-4","reason":"negative-t"}])",
+            "Ответ: −1; 1." },
+        { "factor-x", R"(["-2","0","2"])", "[]", "Ответ: −2; 0; 2." },
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(objects[i]);
+        const nlohmann::json object = nlohmann::json::parse(objects[i]);
+        EXPECT_EQ(object.at("accepted"), false);
+        const nlohmann::json& steps = object.at("steps");
+        EXPECT_EQ(steps.size(), 9u);
+        EXPECT_EQ(steps.at("case"), cases[i].kind);
+        EXPECT_EQ(steps.at("roots"), nlohmann::json::parse(cases[i].roots));
+        EXPECT_EQ(steps.at("excluded"), nlohmann::json::parse(cases[i].excluded));
+        EXPECT_EQ(steps.at("text").back(), cases[i].answer);
+        for (const char* key : { "exact", "discriminant", "reduction" })
+            EXPECT_TRUE(steps.at(key).is_null()) << key;
+        EXPECT_EQ(steps.at("complex_roots"), nlohmann::json::array());
+        EXPECT_EQ(steps.at("differs"), false);
+    }
+    // A cubic equation no method here solves is refused, as any text the reader refuses.
+    EXPECT_TRUE(nlohmann::json::parse(objects[3]).at("steps").is_null());
+}
+
+// --steps shows these equations as the steps window does, after the line on the window.
+TEST(StepsMode, SolvesAFractionalEquationDroppingTheRootOutsideTheDomain)
+{
+    const CliRun run = RunCli("--steps -p 2 'x^2/(x-3)=9/(x-3)'");
+    const std::vector<std::string> lines = Split(run.out, '\n');
+    ASSERT_GE(lines.size(), 3u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("Окно не принимает такую запись")) << lines[0];
+    EXPECT_EQ(lines[1], "ОДЗ: x − 3 ≠ 0, x ≠ 3");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                  "x = 3 не удовлетворяет ОДЗ: знаменатель x − 3 обращается в нуль"),
+        lines.end())
+        << run.out;
+    EXPECT_EQ(lines[lines.size() - 2], "Ответ: −3.");
 }
 
 // The manual page promises "." in every line of --json, whatever the locale: a script reads them.

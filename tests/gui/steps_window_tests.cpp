@@ -204,6 +204,7 @@ private slots:
     void solvesTheEquationTypedIntoItsLine();
     void typedStepsOutliveTheMainWindowsHint();
     void savesTheTypedEquationsStepsAsShown();
+    void solvesEquationsThatComeDownToQuadratic();
 };
 
 void StepsWindowTests::keepsTheHeaderExamplesTrue()
@@ -840,6 +841,27 @@ void StepsWindowTests::savesTheTypedEquationsStepsAsShown()
     const QString identity = SavedPdfText(window, directory, u"identity.pdf"_s);
     QVERIFY2(identity.contains(u"Ответ: x — любое число."_s), qPrintable(identity));
     QVERIFY2(!identity.contains(u"y ="_s), qPrintable(identity));
+}
+
+// A fractional and a biquadratic equation: their steps to the answer, and no graph, since a
+// parabola would not be theirs; nothing for the main window, which solves neither.
+void StepsWindowTests::solvesEquationsThatComeDownToQuadratic()
+{
+    TStepsWindow window;
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
+    auto* toMainWindow = window.findChild<QPushButton*>(u"toMainWindowButton"_s);
+    for (const char* equation : { "x^2/(x-3)=9/(x-3)", "x^4-5x^2+4=0" }) {
+        TypeOver(line, QString::fromUtf8(equation));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(text->text(), SchoolText(equation, 2));
+        QVERIFY(!graph->isVisible());
+        QVERIFY(!toMainWindow->isEnabled());
+        QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
+    }
+    QVERIFY(text->text().endsWith(u"Ответ: −2; −1; 1; 2."_s));
 }
 
 #include "steps_window_tests.moc"

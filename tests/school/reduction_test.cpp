@@ -232,17 +232,19 @@ TEST(Reduction, StepsAreValues)
             "Приведём подобные слагаемые: x² − x = 0" }));
 }
 
-TEST(Reduction, RefusesAboveTheSecondDegree)
+TEST(Reduction, RefusesAboveTheSecondDegreeWhatNoMethodSolves)
 {
+    const std::string kinds
+        = "-й степени; из уравнений выше второй степени решаются только биквадратные и те, где x "
+          "выносится за скобки";
     const struct {
         std::string text;
         std::string refusal;
     } cases[] = {
-        { "(x + 1)³ = 0",
-            "после раскрытия скобок получилось уравнение 3-й степени; решаются уравнения не выше "
-            "второй" },
-        { "x³ = x", "это уравнение 3-й степени; решаются уравнения не выше второй" },
-        { "x⁴ − 5x² + 4 = 0", "это уравнение 4-й степени; решаются уравнения не выше второй" },
+        { "(x + 1)³ = 0", "после раскрытия скобок получилось уравнение 3" + kinds },
+        { "x³ = 1", "это уравнение 3" + kinds },
+        { "x⁴ − 5x³ + 4 = 0", "это уравнение 4" + kinds },
+        { "x^5 = x", "это уравнение 5" + kinds },
     };
     for (const auto& [text, refusal] : cases) {
         SCOPED_TRACE(text);

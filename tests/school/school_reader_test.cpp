@@ -23,6 +23,40 @@ Polynomial Coefficients(std::vector<mpq_class> fromConstant)
     return Polynomial::FromCoefficients(std::move(fromConstant));
 }
 
+// x below a fraction bar: each side a numerator over the lowest common denominator of its
+// terms, nothing cancelled, so that the points a denominator rules out stay ruled out.
+TEST(SchoolReader, ReadsFractionsWithXBelow)
+{
+    const struct {
+        std::string text;
+        Polynomial left, leftDenominator, right, rightDenominator;
+    } cases[] = {
+        { "1/(x − 1) = 2", Coefficients({ 1 }), Coefficients({ -1, 1 }), Coefficients({ 2 }),
+            Coefficients({ 1 }) },
+        { "1/x + 1/(x + 2) = 1", Coefficients({ 2, 2 }), Coefficients({ 0, 2, 1 }),
+            Coefficients({ 1 }), Coefficients({ 1 }) },
+        { "x/(x − 1) − 1/(x² − 1) = 0", Coefficients({ -1, 1, 1 }), Coefficients({ -1, 0, 1 }),
+            Coefficients({}), Coefficients({ 1 }) },
+        { "x/x = 1", Coefficients({ 0, 1 }), Coefficients({ 0, 1 }), Coefficients({ 1 }),
+            Coefficients({ 1 }) },
+        { "1/x · 1/x · 2 = 8", Coefficients({ 2 }), Coefficients({ 0, 0, 1 }), Coefficients({ 8 }),
+            Coefficients({ 1 }) },
+        { "(x + 1)/(2x)/3 = 5/(x + 1)", Coefficients({ mpq_class(1, 3), mpq_class(1, 3) }),
+            Coefficients({ 0, 2 }), Coefficients({ 5 }), Coefficients({ 1, 1 }) },
+    };
+    for (const auto& [text, left, leftDenominator, right, rightDenominator] : cases) {
+        SCOPED_TRACE(text);
+        const SchoolReading reading = ReadSchoolEquation(text);
+        ASSERT_TRUE(reading.equation) << reading.refusal;
+        EXPECT_TRUE(reading.equation->rational);
+        EXPECT_EQ(reading.equation->left.value, left);
+        EXPECT_EQ(reading.equation->left.denominator, leftDenominator);
+        EXPECT_EQ(reading.equation->right.value, right);
+        EXPECT_EQ(reading.equation->right.denominator, rightDenominator);
+    }
+    EXPECT_FALSE(ReadSchoolEquation("x/2 = 1/(1 + 1)").equation->rational);
+}
+
 std::string Refusal(const std::string& text)
 {
     const SchoolReading reading = ReadSchoolEquation(text);
@@ -123,10 +157,18 @@ TEST(SchoolReader, RefusesNamingWhatAndWhere)
         { "x^0 = 1", "показатель степени 0: нужен натуральный (3-й символ)" },
         { "x^2^2 = 1", "степень от степени: поставьте скобки (4-й символ)" },
         { "x²³ = 1",
-            "получается x в степени выше 8-й (1-й символ); решаются уравнения не выше второй" },
-        { "1/(x − 1) = 2",
-            "x в знаменателе (2-й символ): это дробное рациональное уравнение, оно пока не "
-            "решается" },
+            "получается x в степени выше 8-й (1-й символ); " + std::string(kSolvedDegrees) },
+        { "1/(x^3 − 1) = 2",
+            "знаменатель с x (2-й символ) выше второй степени: такие уравнения пока не решаются" },
+        { "1/x/x/x = 2",
+            "знаменатель с x (6-й символ) выше второй степени: такие уравнения пока не решаются" },
+        { "2(1/x + 1) = 2",
+            "дробь с x в знаменателе в скобках (3-й символ): такие уравнения пока не решаются" },
+        { "(1/x)² = 2",
+            "дробь с x в знаменателе в скобках (2-й символ): такие уравнения пока не решаются" },
+        { "1/(1 + 1/x) = 2",
+            "дробь с x в знаменателе в скобках (8-й символ): такие уравнения "
+            "пока не решаются" },
         { "x/(2 − 2) = 1", "деление на нуль (2-й символ)" },
         { "x : 0 = 1", "деление на нуль (3-й символ)" },
     };
@@ -168,7 +210,7 @@ TEST(SchoolReader, BoundsTheWorkAtTheEntrance)
     // Degree 8 on the way is still read (and cancels here); 9 is not.
     EXPECT_EQ(Difference("(x²+1)^4 − x^8 = 0").Degree(), 6);
     EXPECT_EQ(Refusal("x^4·(x^4 + 1)·x = 0"),
-        "получается x в степени выше 8-й (15-й символ); решаются уравнения не выше второй");
+        "получается x в степени выше 8-й (15-й символ); " + std::string(kSolvedDegrees));
 
     // 2000 digits are read, 2001 are not; 700 digits squared stay within 2000, cubed they do
     // not, nor does the product of two squares.

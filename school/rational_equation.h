@@ -1,0 +1,45 @@
+#pragma once
+
+// An equation with x in a denominator, as a pupil prepares it: each denominator factored,
+// the points where one is zero left out of the domain, the common denominator, and the
+// equation both sides of which are multiplied by it.
+
+#include "exact_root.h"
+#include "school_reader.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quadratic {
+
+// content·Π factorᵐ: each factor an integer polynomial with no common divisor of its
+// coefficients and a positive leading one, of degree 1 or an irreducible one of degree 2.
+struct Factored {
+    Rational content = 1;
+    std::vector<std::pair<Polynomial, int>> factors; // with their multiplicities
+};
+
+// A polynomial of degree at most 2 over the rationals.
+// Examples: x² − 1 -> (x − 1)(x + 1); 2x² − 8x -> 2·x(x − 4); 4x² − 1 -> (2x − 1)(2x + 1);
+//           x² + 1 -> x² + 1; (x − 1)² -> (x − 1)²
+Factored Factorize(const Polynomial& polynomial);
+
+// Examples, with ",": "(x − 1)(x + 1)", "4x(x + 2)", "(x − 3)²", "x² + 1"
+std::string FactoredText(const Factored& factored, std::string_view separator);
+
+struct RationalEquation {
+    std::vector<Polynomial> denominators; // the different ones with x, as typed
+    std::vector<Root> domainPoints; // where one of them is zero, ascending
+    Factored common; // the least common denominator
+    std::string multiplied; // both sides times it, in the reader's notation
+};
+
+// Examples, with ",":
+//   x²/(x − 3) = 9/(x − 3)  -> denominators {x − 3}, domain {3}, common x − 3,
+//                              multiplied "x² = 9"
+//   1/x + 1/(x + 2) = 3/4   -> common 4x(x + 2), multiplied "4(x + 2) + 4x = 3x(x + 2)"
+RationalEquation PrepareRational(const Equation& equation, std::string_view separator);
+
+} // namespace quadratic

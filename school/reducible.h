@@ -1,0 +1,63 @@
+#pragma once
+
+// Equations that come down to quadratic ones: with x in a denominator, biquadratic
+// a·x⁴ + b·x² + c = 0, and those where a power of x is taken out of brackets. Each is solved
+// exactly by way of the quadratic notebook, and written as a pupil writes it.
+
+#include "exact_root.h"
+#include "reduction.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quadratic {
+
+enum class ReducibleKind { Rational, Biquadratic, FactorX };
+
+// "rational", "biquadratic", "factor-x"
+std::string_view ReducibleKindName(ReducibleKind kind);
+
+// A root found on the way and dropped from the answer: it makes a denominator zero, or it is
+// a negative value of t = x².
+enum class Exclusion { Domain, NegativeT };
+
+// "domain", "negative-t"
+std::string_view ExclusionName(Exclusion exclusion);
+
+struct ExcludedRoot {
+    Root value;
+    Exclusion reason = Exclusion::Domain;
+};
+
+struct ReducibleSolution {
+    ReducibleKind kind = ReducibleKind::Rational;
+    // After the reduction's own lines (a rational equation has none): the way to the answer
+    // and «Ответ: …».
+    std::vector<std::string> lines;
+    std::vector<Root> roots; // ascending
+    std::vector<ExcludedRoot> excluded;
+    bool everyNumber = false; // every x the denominators allow is a root
+    std::vector<Root> domainPoints; // where a denominator is zero, ascending
+};
+
+// The solution of a school equation of these kinds, or the Russian message why it is not
+// solved; nothing for an equation that is not of them (a polynomial one of degree ≤ 2).
+struct ReducibleReading {
+    std::optional<ReducibleSolution> solution;
+    std::string refusal;
+};
+
+// Examples, at precision 2 with ",":
+//   "x^2/(x-3)=9/(x-3)"   -> rational, roots {−3}, excluded {3, domain},
+//                            lines "ОДЗ: x − 3 ≠ 0, x ≠ 3", …, "Ответ: −3."
+//   "x^4-5x^2+4=0"        -> biquadratic, roots {−2, −1, 1, 2}
+//   "x^3-4x=0"            -> factor-x, lines "Вынесем x за скобки: x(x² − 4) = 0", …
+//   "x^8/(x-1)=1/(x+1)"   -> refusal "после умножения на общий знаменатель получается x в
+//                            степени выше 8-й; …"
+//   "x^2=4"               -> nothing
+ReducibleReading SolveReducible(
+    const SchoolEquation& equation, int precision, std::string_view separator);
+
+} // namespace quadratic

@@ -1,0 +1,274 @@
+#include "rational_equation.h"
+#include "reducible.h"
+#include "school_steps.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quadratic;
+
+struct Excluded {
+    std::string value;
+    std::string reason;
+};
+
+struct Case {
+    std::string text;
+    ReducibleKind kind;
+    std::vector<std::string> roots;
+    std::vector<Excluded> excluded;
+    std::vector<std::string> lines; // each among the lines, in this order
+};
+
+ReducibleSolution Solved(const std::string& text)
+{
+    const SchoolEquation equation = ReadSchoolReduction(text);
+    EXPECT_EQ(equation.refusal, "");
+    ReducibleReading reading = SolveReducible(equation, 2, ",");
+    EXPECT_EQ(reading.refusal, "");
+    EXPECT_TRUE(reading.solution);
+    return reading.solution ? *reading.solution : ReducibleSolution {};
+}
+
+// Every root of the answer makes no denominator zero and, put into the equation as typed,
+// makes both sides equal: nleft·dright = nright·dleft with dleft, dright ≠ 0.
+void ExpectRootsHold(const std::string& text, const std::vector<Root>& roots)
+{
+    const Equation equation = *ReadSchoolEquation(text).equation;
+    const Polynomial difference = equation.left.value * equation.right.denominator
+        - equation.right.value * equation.left.denominator;
+    for (const Root& root : roots) {
+        SCOPED_TRACE(RootAlgebraText(root));
+        EXPECT_TRUE(IsZeroAt(difference, root));
+        EXPECT_FALSE(IsZeroAt(equation.left.denominator, root));
+        EXPECT_FALSE(IsZeroAt(equation.right.denominator, root));
+    }
+}
+
+void ExpectCase(const Case& c)
+{
+    SCOPED_TRACE(c.text);
+    const ReducibleSolution solution = Solved(c.text);
+    EXPECT_EQ(ReducibleKindName(solution.kind), ReducibleKindName(c.kind));
+    std::vector<std::string> roots;
+    for (const Root& root : solution.roots)
+        roots.push_back(RootAlgebraText(root));
+    EXPECT_EQ(roots, c.roots);
+    ASSERT_EQ(solution.excluded.size(), c.excluded.size());
+    for (std::size_t i = 0; i < c.excluded.size(); ++i) {
+        EXPECT_EQ(RootAlgebraText(solution.excluded[i].value), c.excluded[i].value);
+        EXPECT_EQ(ExclusionName(solution.excluded[i].reason), c.excluded[i].reason);
+    }
+    auto at = solution.lines.begin();
+    for (const std::string& line : c.lines) {
+        at = std::find(at, solution.lines.end(), line);
+        EXPECT_NE(at, solution.lines.end()) << "no line, or out of order: " << line;
+    }
+    ExpectRootsHold(c.text, solution.roots);
+}
+
+TEST(Reducible, FractionalEquations)
+{
+    const Case cases[] = {
+        { "x^2/(x-3)=9/(x-3)", ReducibleKind::Rational, { "-3" }, { { "3", "domain" } },
+            { "ОДЗ: x − 3 ≠ 0, x ≠ 3", "Умножим обе части на (x − 3): x² = 9",
+                "x = 3 не удовлетворяет ОДЗ: знаменатель x − 3 обращается в нуль",
+                "x = −3 удовлетворяет ОДЗ", "Ответ: −3." } },
+        // A denominator that factors: x² − 1 = (x − 1)(x + 1).
+        { "(x+3)/(x-1)+2/(x+1)=4/(x^2-1)", ReducibleKind::Rational,
+            { "-3-2*sqrt(3)", "-3+2*sqrt(3)" }, {},
+            { "Разложим знаменатели на множители: x² − 1 = (x − 1)(x + 1)", "ОДЗ: x ≠ 1, x ≠ −1",
+                "Умножим обе части на общий знаменатель (x − 1)(x + 1): (x + 3)(x + 1) + 2(x − 1) "
+                "= 4",
+                "Приведём подобные слагаемые: x² + 6x − 3 = 0",
+                "x = −3 − 2√3, x = −3 + 2√3 удовлетворяют ОДЗ",
+                "Ответ: −3 − 2√3 ≈ −6,46; −3 + 2√3 ≈ 0,46." } },
+        // A number among the denominators.
+        { "1/x+1/(x+2)=3/4", ReducibleKind::Rational, { "-4/3", "2" }, {},
+            { "ОДЗ: x ≠ 0, x ≠ −2",
+                "Умножим обе части на общий знаменатель 4x(x + 2): 4(x + 2) + 4x = 3x(x + 2)",
+                "x = −4/3, x = 2 удовлетворяют ОДЗ", "Ответ: −4/3; 2." } },
+        // The only root is extraneous.
+        { "1/(x-1)+1/(x+1)=2/(x^2-1)", ReducibleKind::Rational, {}, { { "1", "domain" } },
+            { "Умножим обе части на общий знаменатель (x − 1)(x + 1): x + 1 + x − 1 = 2",
+                "x = 1 не удовлетворяет ОДЗ: знаменатель x − 1 обращается в нуль",
+                "Ответ: корней нет." } },
+        // Both roots are extraneous.
+        { "x^2/(x^2-1)=1/(x^2-1)", ReducibleKind::Rational, {},
+            { { "-1", "domain" }, { "1", "domain" } },
+            { "x = −1 не удовлетворяет ОДЗ: знаменатель x² − 1 обращается в нуль",
+                "x = 1 не удовлетворяет ОДЗ: знаменатель x² − 1 обращается в нуль",
+                "Ответ: корней нет." } },
+        // Irrational points left out of the domain.
+        { "x^2/(x^2-2)=2/(x^2-2)", ReducibleKind::Rational, {},
+            { { "-sqrt(2)", "domain" }, { "sqrt(2)", "domain" } },
+            { "ОДЗ: x ≠ −√2, x ≠ √2", "Ответ: корней нет." } },
+        { "x/x=1", ReducibleKind::Rational, {}, {}, { "Ответ: x — любое число, кроме 0." } },
+        { "2/(x-1)^2 = 1 - 1/(x-1)", ReducibleKind::Rational, { "0", "3" }, {},
+            { "Разложим знаменатели на множители: x² − 2x + 1 = (x − 1)²",
+                "Умножим обе части на общий знаменатель (x − 1)²: 2 = (x − 1)² − (x − 1)" } },
+        // Multiplying gives a biquadratic equation.
+        { "x^4/(x-1) = 1/(x-1)", ReducibleKind::Rational, { "-1" },
+            { { "-1", "negative-t" }, { "1", "domain" } }, { "Ответ: −1." } },
+        { "1/x · 1/x · 2 = 8", ReducibleKind::Rational, { "-1/2", "1/2" }, {},
+            { "ОДЗ: x ≠ 0", "Умножим обе части на x²: 2 = 8x²" } },
+        { "3/(2x - 4) = 1/x", ReducibleKind::Rational, { "-4" }, {},
+            { "Разложим знаменатели на множители: 2x − 4 = 2(x − 2)",
+                "Умножим обе части на общий знаменатель 2x(x − 2): 3x = 2(x − 2)" } },
+    };
+    for (const Case& c : cases)
+        ExpectCase(c);
+}
+
+TEST(Reducible, BiquadraticEquations)
+{
+    const Case cases[] = {
+        { "x^4-5x^2+4=0", ReducibleKind::Biquadratic, { "-2", "-1", "1", "2" }, {},
+            { "Пусть x² = t, t ≥ 0: t² − 5t + 4 = 0",
+                "Полное квадратное уравнение: a ≠ 0, b ≠ 0, c ≠ 0", "t = 1: x² = 1, x = ±1",
+                "t = 4: x² = 4, x = ±2", "Ответ: −2; −1; 1; 2." } },
+        // One t < 0.
+        { "x^4+3x^2-4=0", ReducibleKind::Biquadratic, { "-1", "1" }, { { "-4", "negative-t" } },
+            { "t = −4 не удовлетворяет условию t ≥ 0", "Ответ: −1; 1." } },
+        // Both t < 0.
+        { "x^4+5x^2+4=0", ReducibleKind::Biquadratic, {},
+            { { "-4", "negative-t" }, { "-1", "negative-t" } }, { "Ответ: корней нет." } },
+        // A double t.
+        { "x^4-8x^2+16=0", ReducibleKind::Biquadratic, { "-2", "2" }, {},
+            { "t = 4: x² = 4, x = ±2", "Ответ: −2; 2." } },
+        { "4x^4-37x^2+9=0", ReducibleKind::Biquadratic, { "-3", "-1/2", "1/2", "3" }, {},
+            { "Ответ: −3; −0,5; 0,5; 3." } },
+        { "x^4 = 2x^2 + 3", ReducibleKind::Biquadratic, { "-sqrt(3)", "sqrt(3)" },
+            { { "-1", "negative-t" } }, { "Ответ: −√3 ≈ −1,73; √3 ≈ 1,73." } },
+        { "x^4-4x^2+1=0", ReducibleKind::Biquadratic,
+            { "-sqrt(2+sqrt(3))", "-sqrt(2-sqrt(3))", "sqrt(2-sqrt(3))", "sqrt(2+sqrt(3))" }, {},
+            { "t = 2 − √3: x² = 2 − √3, x = ±√(2 − √3)",
+                "Ответ: −√(2 + √3) ≈ −1,93; −√(2 − √3) ≈ −0,52; √(2 − √3) ≈ 0,52; √(2 + √3) ≈ "
+                "1,93." } },
+    };
+    for (const Case& c : cases)
+        ExpectCase(c);
+}
+
+TEST(Reducible, CommonPowerOfX)
+{
+    const Case cases[] = {
+        { "x^3-4x=0", ReducibleKind::FactorX, { "-2", "0", "2" }, {},
+            { "Вынесем x за скобки: x(x² − 4) = 0",
+                "Произведение равно нулю, когда хотя бы один из множителей равен нулю: x = 0 "
+                "или x² − 4 = 0",
+                "Ответ: −2; 0; 2." } },
+        { "2x^4-8x^3=0", ReducibleKind::FactorX, { "0", "4" }, {},
+            { "Вынесем 2x³ за скобки: 2x³(x − 4) = 0", "x = 4", "Ответ: 0; 4." } },
+        { "x^3+x^2-6x=0", ReducibleKind::FactorX, { "-3", "0", "2" }, {}, { "Ответ: −3; 0; 2." } },
+        // x = 0 is kept although the rest has no roots.
+        { "x^3 + 4x = 0", ReducibleKind::FactorX, { "0" }, {}, { "Ответ: 0." } },
+        { "x(x^2 - 9) = 0", ReducibleKind::FactorX, { "-3", "0", "3" }, {}, {} },
+        { "x^4 = 9x^2", ReducibleKind::FactorX, { "-3", "0", "3" }, {},
+            { "Вынесем x² за скобки: x²(x² − 9) = 0" } },
+        { "5x^3 = 0", ReducibleKind::FactorX, { "0" }, {}, { "5x³ = 0", "x = 0", "Ответ: 0." } },
+    };
+    for (const Case& c : cases)
+        ExpectCase(c);
+}
+
+TEST(Reducible, WhatIsNotSolvedSaysWhy)
+{
+    const struct {
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        { "(x^2+1)/(x^2+1) + x^4 = 5x^2 - 3",
+            "после умножения на общий знаменатель получилось уравнение 6-й степени; из уравнений "
+            "выше второй степени решаются только биквадратные и те, где x выносится за скобки" },
+        { "1/(x-1) + 1/(x-2) + 1/(x-3) + 1/(x-4) + 1/(x-5) = 1",
+            "после умножения на общий знаменатель получилось уравнение 5-й степени; из уравнений "
+            "выше второй степени решаются только биквадратные и те, где x выносится за скобки" },
+        // The place of a character in the multiplied equation would mean nothing to the pupil.
+        { "x^8/(x-1) = 1/(x+1)",
+            "после умножения на общий знаменатель получается x в степени выше 8-й; из уравнений "
+            "выше второй степени решаются только биквадратные и те, где x выносится за скобки" },
+        { "x^3 + x + 1 = 0",
+            "это уравнение 3-й степени; из уравнений выше второй степени решаются только "
+            "биквадратные и те, где x выносится за скобки" },
+    };
+    for (const auto& [text, refusal] : cases) {
+        SCOPED_TRACE(text);
+        const SchoolSteps steps = SolveSchoolSteps(text, 2, ",");
+        EXPECT_EQ(steps.kind, SchoolKind::Refused);
+        EXPECT_EQ(steps.refusal, refusal);
+    }
+    // A quadratic equation is none of these kinds.
+    EXPECT_FALSE(SolveReducible(ReadSchoolReduction("x^2 = 4"), 2, ",").solution);
+}
+
+TEST(Reducible, StepsOfAnySchoolEquationNameTheKindAndTheDroppedRoots)
+{
+    const SchoolSteps rational = SolveSchoolSteps("x^2/(x-3)=9/(x-3)", 2, ",");
+    EXPECT_EQ(rational.kind, SchoolKind::Rational);
+    EXPECT_EQ(rational.steps.roots, std::vector<std::string> { "-3" });
+    EXPECT_EQ(rational.excludedRoots, std::vector<std::string> { "3" });
+    EXPECT_EQ(rational.excludedReasons, std::vector<std::string_view> { "domain" });
+    EXPECT_EQ(rational.steps.lines.back(), "Ответ: −3.");
+    EXPECT_FALSE(rational.graph);
+
+    const SchoolSteps biquadratic = SolveSchoolSteps("x⁴ = 5x² − 4", 2, ",");
+    EXPECT_EQ(biquadratic.kind, SchoolKind::Biquadratic);
+    EXPECT_EQ(biquadratic.steps.lines.front(),
+        "Перенесём все члены в левую часть, меняя их знаки: x⁴ − 5x² + 4 = 0");
+    EXPECT_EQ(biquadratic.steps.lines.back(), "Ответ: −2; −1; 1; 2.");
+
+    const SchoolSteps factor = SolveSchoolSteps("x^3-4x=0", 2, ",");
+    EXPECT_EQ(factor.kind, SchoolKind::FactorX);
+    EXPECT_EQ(factor.steps.lines.front(), "x³ − 4x = 0");
+}
+
+TEST(Factorize, DenominatorsAsAPupilFactorsThem)
+{
+    const struct {
+        std::vector<mpq_class> coefficients;
+        std::string text;
+    } cases[] = {
+        { { -1, 0, 1 }, "(x − 1)(x + 1)" },
+        { { 0, -8, 2 }, "2x(x − 4)" },
+        { { -1, 0, 4 }, "(2x − 1)(2x + 1)" },
+        { { 1, 0, 1 }, "x² + 1" },
+        { { 1, -2, 1 }, "(x − 1)²" },
+        { { 2, 3, 1 }, "(x + 1)(x + 2)" },
+        { { -2, -1, 1 }, "(x − 2)(x + 1)" },
+        { { 6, -5, 1 }, "(x − 2)(x − 3)" },
+        { { -2, 0, 1 }, "x² − 2" },
+        { { 0, 3 }, "3x" },
+        { { mpq_class(-1, 2), 1 }, "(2x − 1)/2" },
+        { { -3, mpq_class(9, 2) }, "3(3x − 2)/2" },
+        { { 1, 0, -1 }, "−(x − 1)(x + 1)" },
+    };
+    for (const auto& [coefficients, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(FactoredText(Factorize(Polynomial::FromCoefficients(coefficients)), ","), text);
+    }
+}
+
+TEST(ExactRoot, ComparesNestedAndPlainRootsExactly)
+{
+    const Root sqrt2 = SquareRootOf(MakeSurd(2), 1);
+    const Root nested = SquareRootOf({ 2, 1, 3 }, 1); // √(2 + √3) ≈ 1,93
+    const Root two = MakeRoot(MakeSurd(2));
+    EXPECT_LT(Compare(sqrt2, nested), 0);
+    EXPECT_LT(Compare(nested, two), 0);
+    EXPECT_GT(Compare(SquareRootOf({ 2, 1, 3 }, -1), SquareRootOf(MakeSurd(4), -1)), 0);
+    EXPECT_EQ(
+        Compare(SquareRootOf(MakeSurd(mpq_class(9, 4)), 1), MakeRoot(MakeSurd(mpq_class(3, 2)))),
+        0);
+    // x⁴ − 4x² + 1 at √(2 + √3); x² − 2 at √2 but not at √(2 + √3).
+    EXPECT_TRUE(IsZeroAt(Polynomial::FromCoefficients({ 1, 0, -4, 0, 1 }), nested));
+    EXPECT_TRUE(IsZeroAt(Polynomial::FromCoefficients({ -2, 0, 1 }), sqrt2));
+    EXPECT_FALSE(IsZeroAt(Polynomial::FromCoefficients({ -2, 0, 1 }), nested));
+    EXPECT_FALSE(IsZeroAt(Polynomial::FromCoefficients({ 1, 0, -4, 1, 1 }), nested));
+}
+
+} // namespace
