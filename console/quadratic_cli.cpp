@@ -57,7 +57,8 @@ constexpr std::string_view usage = R"(Использование:
             не принимает, решается как школьное уравнение, например
             (x − 3)(x + 3) = 7: сначала приведение к виду ax²+bx+c=0
   --pdf ФАЙЛ  записать ход решения с графиком в ФАЙЛ PDF (A4), как его
-            сохраняет окно «Ход решения»; окно при этом не нужно
+            сохраняет окно «Ход решения», и для школьного уравнения;
+            окно при этом не нужно
   --check   читать случаи со стандартного ввода, по одному в строке:
             P<TAB>УРАВНЕНИЕ, где P — число знаков от 0 до 6; на каждый
             случай напечатать одну строку из 8 полей через табуляцию:
@@ -357,17 +358,26 @@ int RunEquations(
     return status;
 }
 
-// The steps of `equation` with their graph as a PDF file at `path`, when the equation is
-// accepted; 2 when the file cannot be written.
+// The steps of `equation` with their graph as a PDF file at `path`, as the steps window saves
+// them: for a text the window accepts, or for any school equation the steps solve; 2 when the
+// file cannot be written.
 int WritePdf(Output& out, std::string_view equation, int precision, std::string_view path)
 {
     const std::string separator = LocaleSeparator();
+    const QString title = QString::fromUtf8(equation);
+    const QString documentSeparator = QString::fromStdString(separator);
     Outcome outcome;
     Solve(equation, precision, separator, outcome);
-    if (!outcome.accepted)
-        return 0;
-    const StepsDocument document = DocumentOf(QString::fromUtf8(equation),
-        StepsOf(equation, outcome, precision, separator), QString::fromStdString(separator));
+    StepsDocument document;
+    if (outcome.accepted) {
+        document = DocumentOf(
+            title, StepsOf(equation, outcome, precision, separator), documentSeparator);
+    } else {
+        const SchoolSteps school = SolveSchoolSteps(equation, precision, separator);
+        if (school.kind == SchoolKind::Refused)
+            return 0;
+        document = DocumentOf(title, school, documentSeparator);
+    }
     if (const auto failure = WriteStepsPdf(QString::fromUtf8(path), document)) {
         Complain(out) << failure->toStdString() << "\n";
         return 2;

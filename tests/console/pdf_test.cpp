@@ -115,6 +115,21 @@ TEST_F(PdfMode, WritesTheStepLinesAndTheGraphWithoutADisplay)
     }
 }
 
+TEST_F(PdfMode, WritesTheStepsOfASchoolEquationTheWindowRefuses)
+{
+    // As with --steps, the status says that the window refuses the notation; the steps of the
+    // school equation are written all the same, as the steps window saves them.
+    const fs::path pdf = m_dir / "school.pdf";
+    const CliRun written = cli("-p 2 --pdf '" + pdf.string() + "' '(x - 3)(x + 3) = 7'");
+    EXPECT_EQ(written.status, 1) << written.err;
+    ASSERT_TRUE(fs::exists(pdf)) << written.err;
+    const std::string text = Flattened(textOf(pdf));
+    // The title is the text as typed; the lines write it as the notebook does.
+    for (const char* line : { "(x - 3)(x + 3) = 7", "(x − 3)(x + 3) = x² − 9", "x² − 16 = 0",
+             "Ответ: −4; 4.", "y = x² − 16" })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
 TEST_F(PdfMode, CannotWriteTheFileIsARussianErrorWithStatus2)
 {
     // A folder that does not exist, a folder in place of the file, and a folder closed for
