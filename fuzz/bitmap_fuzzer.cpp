@@ -2,21 +2,14 @@
 // messages, and never holds more pixels than so many bytes of a file can describe.
 
 #include "bitmap_decoder.h"
+#include "invariant.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
 
-void Require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using quadratic::Require;
 
 // An uncompressed picture needs at least one bit per pixel of the file; a run of an
 // RLE picture writes at most 255 pixels from two bytes; 256 per byte covers both.

@@ -6,14 +6,13 @@
 
 #include "equation_reader.h"
 #include "extended.h"
+#include "invariant.h"
 #include "root_finder.h"
 #include "solution_steps.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -21,18 +20,6 @@
 namespace {
 
 using namespace quadratic;
-
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-void Require(bool condition, const char* what)
-{
-    if (!condition)
-        Fail(what);
-}
 
 bool SameBits(const Coefficients& x, const Coefficients& y)
 {
@@ -92,12 +79,8 @@ void CheckLines(const ResultLines& lines, bool failed)
 void CheckSteps(const SolutionSteps& steps, const ResultLines& lines, bool failed)
 {
     Require(!steps.lines.empty(), "steps without a line");
-    // Every accepted text's steps end with their answer; a remark on complex roots alone may
-    // follow it.
-    const std::size_t remark = steps.lines.back().starts_with("(Для знающих") ? 1 : 0;
-    Require(steps.lines.size() > remark
-            && steps.lines[steps.lines.size() - 1 - remark].starts_with("Ответ: "),
-        "steps without their answer last");
+    // Every accepted text's steps end with their answer.
+    Require(EndsWithAnswer(steps.lines), "steps without their answer last");
     // The check uses the roots found, exactly: a failed one would be a wrong root.
     for (const std::string& line : steps.lines)
         Require(line.find("✗") == std::string::npos, "a root that fails its check");

@@ -8,31 +8,18 @@
 // sides equal and no denominator zero, and every root it drops is dropped for its reason.
 
 #include "equation_reader.h"
+#include "invariant.h"
 #include "reducible.h"
 #include "reduction_notebook.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <variant>
 
 namespace {
 
 using namespace quadratic;
-
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-void Require(bool condition, const char* what)
-{
-    if (!condition)
-        Fail(what);
-}
 
 // The value of a side at x, or nothing where a divisor is zero.
 std::optional<mpq_class> Evaluate(const Expression& e, const mpq_class& x)
@@ -235,8 +222,8 @@ void CheckReducible(const Equation& equation, const ReducibleSolution& solution)
                     [&](const Polynomial* divisor) { return IsZeroAt(*divisor, excluded.value); }),
             "a root dropped though no denominator is zero there");
     }
-    Require(!solution.lines.empty() && solution.lines.back().starts_with("Ответ"),
-        "no answer last");
+    Require(
+        !solution.lines.empty() && solution.lines.back().starts_with("Ответ"), "no answer last");
 }
 
 } // namespace

@@ -5,26 +5,17 @@
 // and a graph that is drawn has finite values only.
 
 #include "equation_reader.h"
+#include "invariant.h"
 #include "notebook.h"
 #include "school_steps.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
 
 using namespace quadratic;
-
-void Require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool Finite(const Parabola& parabola)
 {
@@ -33,16 +24,6 @@ bool Finite(const Parabola& parabola)
     for (const long double root : parabola.roots)
         finite = finite && std::isfinite(root);
     return finite;
-}
-
-// «Ответ» is the last line, or the one before the remark on complex roots.
-bool EndsWithAnswer(const std::vector<std::string>& lines)
-{
-    const auto answer = [](const std::string& line) { return line.starts_with("Ответ: "); };
-    if (answer(lines.back()))
-        return true;
-    return lines.size() > 1 && lines.back().starts_with("(Для знающих комплексные числа")
-        && answer(lines[lines.size() - 2]);
 }
 
 } // namespace
