@@ -444,17 +444,22 @@ std::vector<long double> ParabolaView::extrema(const std::vector<long double>& i
     }
     std::sort(grid.begin(), grid.end());
 
+    // A grid point may be a turn itself, as 0 is for x⁴ − 5x² + 4.
     std::vector<long double> turns;
     for (std::size_t i = 0; i + 1 < grid.size(); ++i) {
         long double left = grid[i], right = grid[i + 1];
-        if (!(slopeAt(left) * slopeAt(right) < 0))
-            continue;
-        const bool rising = slopeAt(right) > 0;
-        for (int k = 0; k < 80 && left < right; ++k) {
-            const long double middle = left / 2 + right / 2;
-            if (middle <= left || middle >= right)
-                break;
-            ((slopeAt(middle) > 0) == rising ? right : left) = middle;
+        if (slopeAt(left) != 0) {
+            if (!(slopeAt(left) * slopeAt(right) < 0))
+                continue;
+            const bool rising = slopeAt(right) > 0;
+            for (int k = 0; k < 80; ++k) {
+                const long double middle = left / 2 + right / 2;
+                if (middle <= left || middle >= right)
+                    break;
+                ((slopeAt(middle) > 0) == rising ? right : left) = middle;
+            }
+        } else {
+            right = left;
         }
         const long double turn = left / 2 + right / 2;
         const bool atPole
