@@ -29,6 +29,15 @@ namespace {
 
     long double Sign(long double value) { return value < 0 ? -1 : 1; }
 
+    // The polynomial with `coefficients` from x⁰ up, at x.
+    long double ValueAt(const std::vector<long double>& coefficients, long double x)
+    {
+        long double value = 0;
+        for (auto k = coefficients.rbegin(); k != coefficients.rend(); ++k)
+            value = value * x + *k;
+        return value;
+    }
+
     const long double log2Ten = std::log2(10.0L);
 
     // 1.5 and 1.4 times the natural half-width leave a margin around the roots and the vertex.
@@ -384,13 +393,7 @@ void ParabolaView::fitFunction(const Parabola& parabola, const std::vector<long 
 
 long double ParabolaView::functionAt(long double x) const
 {
-    const auto valueAt = [x](const std::vector<long double>& coefficients) {
-        long double value = 0;
-        for (auto k = coefficients.rbegin(); k != coefficients.rend(); ++k)
-            value = value * x + *k;
-        return value;
-    };
-    return valueAt(m_numerator) / valueAt(m_denominator);
+    return ValueAt(m_numerator, x) / ValueAt(m_denominator, x);
 }
 
 std::vector<long double> ParabolaView::extrema(const std::vector<long double>& interesting) const
@@ -419,12 +422,7 @@ std::vector<long double> ParabolaView::extrema(const std::vector<long double>& i
         slope.pop_back();
     if (slope.size() < 2)
         return {};
-    const auto slopeAt = [&](long double x) {
-        long double value = 0;
-        for (auto k = slope.rbegin(); k != slope.rend(); ++k)
-            value = value * x + *k;
-        return value;
-    };
+    const auto slopeAt = [&](long double x) { return ValueAt(slope, x); };
 
     // Every real root of the slope lies within its Cauchy bound; a finer grid covers the window
     // of the roots and the holes, where turns close together matter most.
