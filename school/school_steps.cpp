@@ -4,7 +4,6 @@
 #include "graph_values.h"
 #include "notation.h"
 #include "notebook.h"
-#include "rational_equation.h"
 #include "reducible.h"
 #include "reduction_notebook.h"
 
@@ -99,7 +98,7 @@ namespace {
             return std::nullopt;
         const Expression& left = equation.equation->left;
         const Expression& right = equation.equation->right;
-        const Factored common = PrepareRational(*equation.equation, separator).common;
+        const Factored& common = solution.commonDenominator;
         Polynomial denominator(common.content);
         for (const auto& [factor, multiplicity] : common.factors)
             denominator = denominator * Power(factor, static_cast<unsigned>(multiplicity));
