@@ -325,8 +325,9 @@ void ParabolaView::fitFunction(const Parabola& parabola, const std::vector<long 
     const long double low = interesting.empty() ? 0 : *lowest;
     const long double high = interesting.empty() ? 0 : *highest;
     const long double centre = low / 2 + high / 2;
-    const long double half = high > low ? (high / 2 - low / 2) * rootsMargin
-                                        : 1.5L * std::max(std::fabs(centre), 1.0L);
+    const long double half = std::max(
+        high > low ? (high / 2 - low / 2) * rootsMargin : 1.5L * std::max(std::fabs(centre), 1.0L),
+        std::ldexp(std::fabs(centre), narrowestRange));
     m_left = centre - half;
     m_right = centre + half;
 
