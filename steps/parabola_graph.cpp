@@ -24,7 +24,9 @@ QString GraphDescription(const Parabola& parabola)
         for (const GraphHole& hole : parabola.holes)
             holes << QString::fromStdString(hole.label);
         return u"График функции, "_s + rootsText
-            + (holes.isEmpty() ? QString() : u", выколотые точки "_s + holes.join(u" и "_s));
+            + (holes.isEmpty()          ? QString()
+                    : holes.size() == 1 ? u", выколотая точка "_s + holes.front()
+                                        : u", выколотые точки "_s + holes.join(u" и "_s));
     }
     if (parabola.a != 0)
         return u"Парабола с вершиной "_s + QString::fromStdString(parabola.vertexLabel) + u", "_s

@@ -18,7 +18,7 @@ namespace quadratic {
 //   GraphDescription({ 1, 0, 1, {}, 0.0L, 1.0L, {}, "(0; 1)" })
 //     -> "Парабола с вершиной (0; 1), действительных корней нет"
 //   GraphDescription({ 0, 2, 3, { -1.5L }, {}, {}, { "−1.5" }, "" }) -> "Прямая, корень −1.5"
-//   the graph of (x² − 9)/(x − 3) -> "График функции, корень −3, выколотые точки 3"
+//   the graph of (x² − 9)/(x − 3) -> "График функции, корень −3, выколотая точка 3"
 QString GraphDescription(const Parabola& parabola);
 
 class TParabolaGraph : public QWidget {

@@ -226,6 +226,13 @@ void StepsWindowTests::keepsTheHeaderExamplesTrue()
         u"Парабола с вершиной (0; 1), действительных корней нет"_s);
     QCOMPARE(
         GraphDescription({ 0, 2, 3, { -1.5L }, {}, {}, { "−1.5" }, "" }), u"Прямая, корень −1.5"_s);
+    Parabola fraction;
+    fraction.numerator = { 3, 1 };
+    fraction.denominator = { 1 };
+    fraction.roots = { -3 };
+    fraction.rootLabels = { "−3" };
+    fraction.holes = { { 3, 6, "3" } };
+    QCOMPARE(GraphDescription(fraction), u"График функции, корень −3, выколотая точка 3"_s);
 
     // The header writes the word joiner as "⁀", the no-break space as "_" and the zero-width
     // space as "|".
