@@ -1,8 +1,8 @@
 // Any bytes as an equation for «Ход решения»: the steps are the window's own, or a school
 // equation's reduction and solution ending with «Ответ» (or the way of one that comes down to a
-// quadratic equation, with no graph), or the one line of a refusal. The text
-// offered to the main window reads there as exactly the standard form the reduction came to,
-// and a graph that is drawn has finite values only.
+// quadratic equation, with the graph of a fraction or a polynomial if any), or the one line of a
+// refusal. The text offered to the main window reads there as exactly the standard form the
+// reduction came to, and a graph that is drawn has finite values only.
 
 #include "equation_reader.h"
 #include "invariant.h"
@@ -23,6 +23,12 @@ bool Finite(const Parabola& parabola)
         = std::isfinite(parabola.a) && std::isfinite(parabola.b) && std::isfinite(parabola.c);
     for (const long double root : parabola.roots)
         finite = finite && std::isfinite(root);
+    for (const auto* coefficients : { &parabola.numerator, &parabola.denominator }) {
+        for (const long double coefficient : *coefficients)
+            finite = finite && std::isfinite(coefficient);
+    }
+    for (const GraphHole& hole : parabola.holes)
+        finite = finite && std::isfinite(hole.x) && std::isfinite(hole.y.value_or(0));
     return finite;
 }
 
@@ -53,9 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (ReducibleCaseName(school.kind)) {
-        // An equation that comes down to a quadratic one: no single standard form, no parabola.
-        Require(!school.reduction && !school.graph && !school.windowText,
+        // An equation that comes down to a quadratic one: no single standard form, and no
+        // parabola: its graph, if drawn, is of a fraction or a polynomial, with every root.
+        Require(!school.reduction && !school.windowText,
             "a quadratic's result for an equation that only comes down to one");
+        const Parabola& graph = school.steps.parabola;
+        Require(!school.graph
+                || (!graph.numerator.empty() && !graph.denominator.empty() && Finite(graph)
+                    && graph.roots.size() == school.steps.roots.size()
+                    && graph.rootLabels.size() == graph.roots.size()),
+            "a graph that is not the equation's function");
         Require(lines.back().starts_with("Ответ: "), "no answer last");
         Require(school.excludedRoots.size() == school.excludedReasons.size(),
             "a dropped root without its reason");

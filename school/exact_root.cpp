@@ -186,4 +186,10 @@ std::string AnswerText(const Root& root, int precision, std::string_view separat
     return RootText(root, separator) + " ≈ " + Approximation(root, precision, separator);
 }
 
+std::string ShortRootText(const Root& root, int precision, std::string_view separator)
+{
+    return root.nested ? Approximation(root, precision, separator)
+                       : ShortValue(root.value, precision, separator);
+}
+
 } // namespace quadratic

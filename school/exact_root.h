@@ -38,5 +38,8 @@ std::string RootAlgebraText(const Root& root);
 // The root as the answer gives it: exact, with ≈ and its value at `precision` if irrational.
 // Examples: "3", "−√2 ≈ −1,41"
 std::string AnswerText(const Root& root, int precision, std::string_view separator);
+// The root as a graph labels it: exact when a short decimal, else rounded to `precision`.
+// Examples: "−2", "2,5", "0,86" for (9 − √53)/2, "1,93" for √(2 + √3) at 2
+std::string ShortRootText(const Root& root, int precision, std::string_view separator);
 
 } // namespace quadratic

@@ -61,7 +61,79 @@ namespace {
         return roots;
     }
 
+    long double ToLongDouble(const Root& root)
+    {
+        if (!root.nested)
+            return ToLongDouble(Approximate(root.value));
+        const mpf_class t = Approximate(root.value);
+        return root.sign * ToLongDouble(mpf_class(sqrt(t), approximationBits));
+    }
+
+    std::vector<long double> CoefficientValues(const Polynomial& polynomial)
+    {
+        std::vector<long double> coefficients;
+        for (int k = 0; k <= polynomial.Degree(); ++k)
+            coefficients.push_back(ToLongDouble(polynomial.Coefficient(k)));
+        return coefficients;
+    }
+
+    long double ValueAt(const std::vector<long double>& coefficients, long double x)
+    {
+        long double value = 0;
+        for (auto k = coefficients.rbegin(); k != coefficients.rend(); ++k)
+            value = value * x + *k;
+        return value;
+    }
+
+    // Beyond these a curve of a school equation cannot be drawn to say anything true: the
+    // powers of x up to the eighth stay far inside the long double's range.
+    constexpr long double farthest = 1E100L;
+    constexpr long double nearest = 1E-100L;
+
+    bool Drawable(long double value)
+    {
+        return std::isfinite(value) && std::fabs(value) <= farthest;
+    }
+
+    bool DrawableCoefficients(const std::vector<long double>& coefficients)
+    {
+        return std::all_of(coefficients.begin(), coefficients.end(), [](long double value) {
+            return value == 0 || (std::fabs(value) >= nearest && Drawable(value));
+        });
+    }
+
 } // namespace
+
+std::optional<Parabola> FunctionGraphOf(const Polynomial& numerator, const Polynomial& denominator,
+    const std::vector<Root>& roots, const std::vector<Root>& excluded, int precision,
+    std::string_view separator)
+{
+    const Polynomial common = GreatestCommonDivisor(numerator, denominator);
+    if (numerator.IsZero() || denominator.IsZero() || common.IsZero())
+        return std::nullopt;
+    const Polynomial reducedDenominator = Divide(denominator, common).quotient;
+    Parabola graph;
+    graph.numerator = CoefficientValues(Divide(numerator, common).quotient);
+    graph.denominator = CoefficientValues(reducedDenominator);
+    if (!DrawableCoefficients(graph.numerator) || !DrawableCoefficients(graph.denominator))
+        return std::nullopt;
+    for (const Root& root : roots) {
+        graph.roots.push_back(ToLongDouble(root));
+        graph.rootLabels.push_back(ShortRootText(root, precision, separator));
+        if (!Drawable(graph.roots.back()))
+            return std::nullopt;
+    }
+    for (const Root& point : excluded) {
+        GraphHole hole { ToLongDouble(point), std::nullopt,
+            ShortRootText(point, precision, separator) };
+        if (!IsZeroAt(reducedDenominator, point))
+            hole.y = ValueAt(graph.numerator, hole.x) / ValueAt(graph.denominator, hole.x);
+        if (!Drawable(hole.x) || (hole.y && !Drawable(*hole.y)))
+            return std::nullopt;
+        graph.holes.push_back(std::move(hole));
+    }
+    return graph;
+}
 
 Parabola GraphOf(const Solution& s, int precision, std::string_view separator)
 {

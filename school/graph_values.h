@@ -4,8 +4,10 @@
 // steps write them.
 
 #include "exact.h"
+#include "exact_root.h"
 #include "solution_steps.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,16 @@ namespace quadratic {
 // Example: x² − 9x + 7 = 0 at 2 with "," -> roots 0.8599…, 8.1400…, rootLabels "0,86", "8,14",
 //          vertex 4.5, −13.25, vertexLabel "(4,5; −13,25)"
 Parabola GraphOf(const Solution& solution, int precision, std::string_view separator);
+
+// The graph of y = numerator/denominator with the answer's `roots` and the points `excluded`
+// from the domain, labelled at `precision`. The fraction is taken in lowest terms: where its
+// denominator is still zero the curve runs off (a pole), elsewhere it has a hole. Nothing when
+// a value lies so far out that a picture would mislead.
+// Example: (x² − 9)/(x − 3), roots {−3}, excluded {3} -> numerator {3, 1}, denominator {1},
+//          roots {−3} labelled "−3", holes {x 3, y 6, "3"}
+std::optional<Parabola> FunctionGraphOf(const Polynomial& numerator, const Polynomial& denominator,
+    const std::vector<Root>& roots, const std::vector<Root>& excluded, int precision,
+    std::string_view separator);
 
 // Example: x² − 9x + 7 = 0 -> "y = x² − 9x + 7"; 0x² + 0x + 5 = 0 -> "y = 5"
 std::string Caption(const Solution& solution, std::string_view separator);

@@ -238,6 +238,7 @@ namespace {
         ReducibleSolution solution;
         solution.kind = ReducibleKind::Rational;
         solution.domainPoints = prepared.domainPoints;
+        solution.commonDenominator = prepared.common;
         std::vector<std::string>& lines = solution.lines;
         std::string factoring;
         for (const Polynomial& denominator : prepared.denominators) {

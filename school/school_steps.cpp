@@ -1,6 +1,7 @@
 #include "school_steps.h"
 
 #include "extended.h"
+#include "graph_values.h"
 #include "notation.h"
 #include "notebook.h"
 #include "reducible.h"
@@ -76,11 +77,47 @@ namespace {
         return SchoolKind::Refused;
     }
 
+    struct Function {
+        Polynomial numerator, denominator = Polynomial(1);
+        std::string caption;
+    };
+
+    // Its left side minus its right side: over the common denominator the pupil multiplied
+    // by, "y = (x² − 9)/(x − 3)", or the polynomial of its standard form, "y = x⁴ − 5x² + 4".
+    std::optional<Function> FunctionOf(const SchoolEquation& equation,
+        const ReducibleSolution& solution, std::string_view separator)
+    {
+        if (solution.kind != ReducibleKind::Rational) {
+            if (!equation.reduction)
+                return std::nullopt;
+            const Polynomial& standard = equation.reduction->standard;
+            return Function { standard, Polynomial(1),
+                "y = " + WritePolynomial(standard, false, separator) };
+        }
+        if (!equation.equation)
+            return std::nullopt;
+        const Expression& left = equation.equation->left;
+        const Expression& right = equation.equation->right;
+        const Factored& common = solution.commonDenominator;
+        Polynomial denominator(common.content);
+        for (const auto& [factor, multiplicity] : common.factors)
+            denominator = denominator * Power(factor, static_cast<unsigned>(multiplicity));
+        const Polynomial numerator = Divide(left.value * denominator, left.denominator).quotient
+            - Divide(right.value * denominator, right.denominator).quotient;
+        const std::string numeratorText = WritePolynomial(numerator, false, separator);
+        const bool plainDenominator = common.content == 1 && common.factors.size() == 1
+            && common.factors.front().first.TermCount() == 1;
+        const std::string denominatorText = FactoredText(common, separator);
+        return Function { numerator, denominator,
+            "y = " + (numerator.TermCount() > 1 ? "(" + numeratorText + ")" : numeratorText) + "/"
+                + (plainDenominator ? denominatorText : "(" + denominatorText + ")") };
+    }
+
     // An equation that comes down to a quadratic one: its reduction's lines, if it has one,
-    // then its own way to the answer. No graph: a parabola would mislead, and the curve of a
-    // fraction or of x⁴ is not drawn yet.
+    // then its own way to the answer; the graph of its left side minus its right side, with
+    // the points left out of the domain, where its values can be drawn.
     SchoolSteps ReducibleSteps(const SchoolEquation& equation, const ReducibleSolution& solution,
-        std::string_view separator)
+        int precision, std::string_view separator)
     {
         SchoolSteps school;
         school.kind = KindOf(solution.kind);
@@ -97,6 +134,17 @@ namespace {
         for (const ExcludedRoot& excluded : solution.excluded) {
             school.excludedRoots.push_back(RootAlgebraText(excluded.value));
             school.excludedReasons.push_back(ExclusionName(excluded.reason));
+        }
+        // Every number being a root leaves nothing for a curve to show.
+        if (const std::optional<Function> function = FunctionOf(equation, solution, separator);
+            function && !solution.everyNumber) {
+            std::optional<Parabola> graph = FunctionGraphOf(function->numerator,
+                function->denominator, solution.roots, solution.domainPoints, precision, separator);
+            if (graph) {
+                school.steps.parabola = std::move(*graph);
+                school.steps.caption = function->caption;
+                school.graph = true;
+            }
         }
         return school;
     }
@@ -134,7 +182,7 @@ SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_v
     if (equation.refusal.empty()) {
         ReducibleReading reducible = SolveReducible(equation, precision, separator);
         if (reducible.solution)
-            return ReducibleSteps(equation, *reducible.solution, separator);
+            return ReducibleSteps(equation, *reducible.solution, precision, separator);
         if (!reducible.refusal.empty())
             return Refused(std::move(reducible.refusal));
     }

@@ -48,7 +48,9 @@ struct SchoolSteps {
     // All lines in order (the reduction, the solution, «Ответ»), the exact values of the
     // standard form for --json, and the values of its graph.
     SolutionSteps steps;
-    bool graph = false; // `steps.parabola` is worth drawing: no graph for 0 = 0 or 5 = 0
+    // `steps.parabola` is worth drawing: no graph for 0 = 0 or 5 = 0, nor for a fraction or a
+    // power of x whose values lie beyond what a picture shows truly.
+    bool graph = false;
 };
 
 // "rational", "biquadratic", "factor-x" for the kinds that come down to a quadratic equation;

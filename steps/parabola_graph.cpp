@@ -19,6 +19,15 @@ QString GraphDescription(const Parabola& parabola)
     const QString rootsText = roots.isEmpty() ? u"действительных корней нет"_s
         : roots.size() == 1                   ? u"корень "_s + roots.front()
                                               : u"корни "_s + roots.join(u" и "_s);
+    if (!parabola.numerator.empty()) {
+        QStringList holes;
+        for (const GraphHole& hole : parabola.holes)
+            holes << QString::fromStdString(hole.label);
+        return u"График функции, "_s + rootsText
+            + (holes.isEmpty()          ? QString()
+                    : holes.size() == 1 ? u", выколотая точка "_s + holes.front()
+                                        : u", выколотые точки "_s + holes.join(u" и "_s));
+    }
     if (parabola.a != 0)
         return u"Парабола с вершиной "_s + QString::fromStdString(parabola.vertexLabel) + u", "_s
             + rootsText;
@@ -55,7 +64,8 @@ void TParabolaGraph::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     PaintParabola(painter, rect(), *m_parabola, m_caption, m_separator,
-        { font(), palette().color(QPalette::Text), palette().color(QPalette::Midlight) });
+        { font(), palette().color(QPalette::Text), palette().color(QPalette::Midlight),
+            palette().color(QPalette::Base) });
 }
 
 } // namespace quadratic

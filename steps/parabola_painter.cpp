@@ -105,6 +105,7 @@ namespace {
             QRgb color;
             QRectF label;
             QString text;
+            bool open = false;
         };
 
         void fitTicks();
@@ -114,7 +115,9 @@ namespace {
         void paintArrow(const QPointF& tip, const QPointF& direction);
         void paintAxisLetters();
         void placeMarks();
-        void placeMark(const GraphMark& mark, QRgb color, qreal radius, Qt::Alignment side);
+        void placeFunctionMarks();
+        void placeMark(
+            const GraphMark& mark, QRgb color, qreal radius, Qt::Alignment side, bool open = false);
         void paintXTickLabels();
         void paintYTickLabels();
         void paintCurve();
@@ -146,6 +149,7 @@ namespace {
         QRectF m_labelBounds; // the graph below its caption
         QRectF m_plot; // where the range of the view lies
         ParabolaView m_view;
+        const bool m_function; // a fraction or a higher power of x, not a parabola or a line
         QPointF m_origin; // where the axes cross
         std::vector<PlacedMark> m_marks;
         std::vector<QRectF> m_letters;
@@ -163,6 +167,7 @@ namespace {
         , m_labelBounds(bounds.adjusted(0, caption.isEmpty() ? 0 : m_metrics.height() + 4, 0, 0))
         , m_plot(m_labelBounds.adjusted(leftInset, verticalInset, -rightInset, -verticalInset))
         , m_view(parabola, separator, 2, 2)
+        , m_function(!parabola.numerator.empty())
     {
         m_painter.setFont(style.font);
         fitTicks();
@@ -269,6 +274,10 @@ namespace {
     // line's on its upper left.
     void ParabolaPicture::placeMarks()
     {
+        if (m_function) {
+            placeFunctionMarks();
+            return;
+        }
         const Qt::Alignment outside = m_view.opensUpwards() ? Qt::AlignBottom : Qt::AlignTop;
         const Qt::Alignment inside = m_view.opensUpwards() ? Qt::AlignTop : Qt::AlignBottom;
         const auto& roots = m_view.roots();
@@ -285,14 +294,28 @@ namespace {
         }
     }
 
+    // Another curve has no bend to keep its labels out of: each root's goes to the side the
+    // curve leaves free on its right, each hole's above it, or below where the curve rises.
+    void ParabolaPicture::placeFunctionMarks()
+    {
+        for (const GraphMark& root : m_view.roots()) {
+            placeMark(root, graphRootColor, markRadius,
+                (m_view.risesAt(root.x) ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignRight);
+        }
+        for (const GraphMark& hole : m_view.holes()) {
+            placeMark(hole, graphHoleColor, markRadius,
+                (m_view.risesAt(hole.x) ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignRight, true);
+        }
+    }
+
     void ParabolaPicture::placeMark(
-        const GraphMark& mark, QRgb color, qreal radius, Qt::Alignment side)
+        const GraphMark& mark, QRgb color, qreal radius, Qt::Alignment side, bool open)
     {
         const QPointF point = at(mark.x, mark.y);
         const QRectF label = mark.label.isEmpty()
             ? QRectF()
             : LabelRect(textRect(mark.label).size(), point, radius, side, m_labelBounds);
-        m_marks.push_back({ point, radius, color, label, mark.label });
+        m_marks.push_back({ point, radius, color, label, mark.label, open });
     }
 
     bool ParabolaPicture::isFree(const QRectF& label) const
@@ -349,29 +372,43 @@ namespace {
         }
     }
 
-    // One point per device pixel across the plot.
+    // One point per device pixel across the plot; a piece ends at each pole, where the curve
+    // runs off, and a dashed line stands there instead.
     void ParabolaPicture::paintCurve()
     {
         const int samples = std::max(2, static_cast<int>(m_plot.width() * m_pixels));
-        QPolygonF curve;
-        curve.reserve(samples + 1);
+        const std::vector<double>& poles = m_view.poles();
+        std::vector<QPolygonF> pieces(1);
         for (int i = 0; i <= samples; ++i) {
             const double x = static_cast<double>(i) / samples;
-            curve << at(x, m_view.curveAt(x));
+            const double previous = static_cast<double>(i - 1) / samples;
+            const bool crossesPole = i > 0
+                && std::any_of(poles.begin(), poles.end(),
+                    [&](double pole) { return previous <= pole && pole <= x; });
+            if (crossesPole)
+                pieces.emplace_back();
+            const auto onPole = std::find(poles.begin(), poles.end(), x);
+            if (onPole == poles.end())
+                pieces.back() << at(x, m_view.curveAt(x));
         }
         m_painter.save();
         m_painter.setClipRect(m_plot);
+        m_painter.setPen(QPen(QColor(graphAxisColor), 1, Qt::DashLine));
+        for (const double pole : poles)
+            m_painter.drawLine(crispAt(pole, 0), crispAt(pole, 1));
         m_painter.setPen(
             QPen(QColor(graphCurveColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        m_painter.drawPolyline(curve);
+        for (const QPolygonF& piece : pieces)
+            m_painter.drawPolyline(piece);
         m_painter.restore();
     }
 
-    // Rings, so that the curve shows through their middle.
+    // Rings, so that the curve shows through their middle; the points left out of the domain
+    // filled with the background, so that the curve has a hole there.
     void ParabolaPicture::paintMarks()
     {
-        m_painter.setBrush(Qt::NoBrush);
         for (const PlacedMark& mark : m_marks) {
+            m_painter.setBrush(mark.open ? QBrush(m_style.background) : QBrush(Qt::NoBrush));
             m_painter.setPen(QPen(QColor(mark.color), 2));
             m_painter.drawEllipse(mark.point, mark.radius, mark.radius);
             if (!mark.text.isEmpty())

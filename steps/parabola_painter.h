@@ -1,8 +1,9 @@
 #pragma once
 
-// Draws the graph of y = a·x² + b·x + c with any painter: on the screen, on paper, into a PDF.
-// The caption above it, the axes with their letters, arrows, ticks and labels, the curve, and
-// its real roots and vertex marked and labelled as the steps write them.
+// Draws the graph of y = a·x² + b·x + c, or of a fraction or a higher power of x, with any
+// painter: on the screen, on paper, into a PDF. The caption above it, the axes with their
+// letters, arrows, ticks and labels, the curve, and its real roots, vertex and the points left
+// out of its domain marked and labelled as the steps write them.
 
 #include "solution_steps.h"
 
@@ -21,13 +22,16 @@ inline constexpr QRgb graphCurveColor = 0xff1f5fbf;
 inline constexpr QRgb graphRootColor = 0xffd03030;
 inline constexpr QRgb graphVertexColor = 0xff2e8b3a;
 inline constexpr QRgb graphAxisColor = 0xff404040;
+inline constexpr QRgb graphHoleColor = 0xffe07800;
 
 // What the surface the graph is drawn on decides: the font of its texts (its size in the
-// painter's units), the colour of the texts and that of the grid.
+// painter's units), the colour of the texts, that of the grid, and its own, which fills the
+// open circles of the points left out of the domain.
 struct GraphStyle {
     QFont font;
     QColor text;
     QColor grid;
+    QColor background = Qt::white;
 };
 
 // Draws the graph of `parabola` within `bounds` of `painter`, `caption` above it and `separator`

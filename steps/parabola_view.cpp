@@ -29,6 +29,15 @@ namespace {
 
     long double Sign(long double value) { return value < 0 ? -1 : 1; }
 
+    // The polynomial with `coefficients` from x⁰ up, at x.
+    long double ValueAt(const std::vector<long double>& coefficients, long double x)
+    {
+        long double value = 0;
+        for (auto k = coefficients.rbegin(); k != coefficients.rend(); ++k)
+            value = value * x + *k;
+        return value;
+    }
+
     const long double log2Ten = std::log2(10.0L);
 
     // 1.5 and 1.4 times the natural half-width leave a margin around the roots and the vertex.
@@ -113,6 +122,11 @@ ParabolaView::ParabolaView(
         rootLabels.push_back(label);
     }
 
+    if (!parabola.numerator.empty()) {
+        fitFunction(parabola, roots, rootLabels);
+        retick(xTicks, yTicks);
+        return;
+    }
     const World world = WorldOf(parabola, roots);
     m_shape = world.shape;
     fitXRange(world);
@@ -256,6 +270,8 @@ void ParabolaView::placeMarks(const Parabola& parabola, const std::vector<QStrin
 
 long double ParabolaView::curve(long double x) const
 {
+    if (m_function)
+        return functionAt(x);
     switch (m_shape) {
     case Shape::TwoRoots:
         return m_factor * ((x - m_first) * (x - m_second)) + m_offset;
@@ -285,6 +301,182 @@ double ParabolaView::curveAt(double x) const
     const long double at = m_left + x * (m_right - m_left);
     const long double height = (curve(at) - m_bottom) / (m_top - m_bottom);
     return std::isnan(height) ? 3.0 : static_cast<double>(std::clamp(height, -2.0L, 3.0L));
+}
+
+void ParabolaView::fitFunction(const Parabola& parabola, const std::vector<long double>& roots,
+    const std::vector<QString>& rootLabels)
+{
+    m_function = true;
+    for (const long double value : parabola.numerator)
+        m_numerator.push_back(Finite(value));
+    for (const long double value : parabola.denominator)
+        m_denominator.push_back(Finite(value));
+    std::vector<long double> interesting = roots;
+    for (const GraphHole& hole : parabola.holes) {
+        interesting.push_back(Finite(hole.x));
+        if (!hole.y)
+            m_poleValues.push_back(Finite(hole.x));
+    }
+    const std::vector<long double> turns = extrema(interesting);
+    interesting.insert(interesting.end(), turns.begin(), turns.end());
+
+    // The interesting points as the roots of a parabola are framed: in the middle, with a margin.
+    const auto [lowest, highest] = std::minmax_element(interesting.begin(), interesting.end());
+    const long double low = interesting.empty() ? 0 : *lowest;
+    const long double high = interesting.empty() ? 0 : *highest;
+    const long double centre = low / 2 + high / 2;
+    const long double half = std::max(
+        high > low ? (high / 2 - low / 2) * rootsMargin : 1.5L * std::max(std::fabs(centre), 1.0L),
+        std::ldexp(std::fabs(centre), narrowestRange));
+    m_left = centre - half;
+    m_right = centre + half;
+
+    // The heights at the roots, the turns and the holes; where the curve runs off, about three
+    // times its usual height away from the poles, so that neither hides the other.
+    long double bottom = 0, top = 0;
+    const auto include = [&](long double y) {
+        if (std::isfinite(y)) {
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    };
+    for (const long double x : turns)
+        include(functionAt(x));
+    for (const GraphHole& hole : parabola.holes) {
+        if (hole.y)
+            include(Finite(*hole.y));
+    }
+    if (!m_poleValues.empty()) {
+        constexpr int samples = 400;
+        // Closer to a pole than this share of the width, the curve is only running off.
+        constexpr long double poleClearance = 0.03L;
+        std::vector<long double> heights;
+        for (int i = 0; i <= samples; ++i) {
+            const long double x = m_left + (m_right - m_left) * i / samples;
+            const bool nearPole = std::any_of(m_poleValues.begin(), m_poleValues.end(),
+                [&](long double pole) { return std::fabs(x - pole) < poleClearance * 2 * half; });
+            const long double y = functionAt(x);
+            if (!nearPole && std::isfinite(y))
+                heights.push_back(std::fabs(y));
+        }
+        if (!heights.empty()) {
+            const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+            std::nth_element(heights.begin(), middle, heights.end());
+            include(-3 * *middle);
+            include(3 * *middle);
+        }
+    }
+    if (!(top > bottom)) {
+        include(functionAt(m_left));
+        include(functionAt(m_right));
+    }
+    if (!(top > bottom)) {
+        bottom = -1;
+        top = 1;
+    }
+    const long double pad = (top - bottom) * yMargin;
+    m_bottom = bottom - pad;
+    m_top = top + pad;
+    placeAxes();
+
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        m_roots.push_back({ across(roots[i]), m_xAxis, rootLabels[i] });
+    for (const GraphHole& hole : parabola.holes) {
+        const double x = across(Finite(hole.x));
+        const double y = hole.y
+            ? static_cast<double>((Finite(*hole.y) - m_bottom) / (m_top - m_bottom))
+            : m_xAxis;
+        m_holes.push_back({ x, y, QString::fromStdString(hole.label) });
+        if (!hole.y)
+            m_poles.push_back(x);
+    }
+}
+
+long double ParabolaView::functionAt(long double x) const
+{
+    return ValueAt(m_numerator, x) / ValueAt(m_denominator, x);
+}
+
+std::vector<long double> ParabolaView::extrema(const std::vector<long double>& interesting) const
+{
+    // The curve turns where N'·D − N·D' changes its sign.
+    const auto derivative = [](const std::vector<long double>& p) {
+        std::vector<long double> result;
+        for (std::size_t k = 1; k < p.size(); ++k)
+            result.push_back(p[k] * static_cast<long double>(k));
+        return result;
+    };
+    const auto product = [](const std::vector<long double>& p, const std::vector<long double>& q) {
+        std::vector<long double> result(p.size() + q.size(), 0);
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            for (std::size_t j = 0; j < q.size(); ++j)
+                result[i + j] += p[i] * q[j];
+        }
+        return result;
+    };
+    std::vector<long double> slope = product(derivative(m_numerator), m_denominator);
+    const std::vector<long double> other = product(m_numerator, derivative(m_denominator));
+    slope.resize(std::max(slope.size(), other.size()), 0);
+    for (std::size_t k = 0; k < other.size(); ++k)
+        slope[k] -= other[k];
+    while (!slope.empty() && slope.back() == 0)
+        slope.pop_back();
+    if (slope.size() < 2)
+        return {};
+    const auto slopeAt = [&](long double x) { return ValueAt(slope, x); };
+
+    // Every real root of the slope lies within its Cauchy bound; a finer grid covers the window
+    // of the roots and the holes, where turns close together matter most.
+    long double bound = 0;
+    for (std::size_t k = 0; k + 1 < slope.size(); ++k)
+        bound = std::max(bound, std::fabs(slope[k] / slope.back()));
+    bound = Finite(bound + 1);
+    std::vector<long double> grid;
+    constexpr int steps = 2000;
+    for (int i = 0; i <= steps; ++i)
+        grid.push_back(-bound + 2 * bound * i / steps);
+    if (!interesting.empty()) {
+        const auto [low, high] = std::minmax_element(interesting.begin(), interesting.end());
+        const long double reach = std::max(*high - *low, std::max(std::fabs(*low), 1.0L));
+        for (int i = 0; i <= steps; ++i)
+            grid.push_back(*low - reach + (*high - *low + 2 * reach) * i / steps);
+    }
+    std::sort(grid.begin(), grid.end());
+
+    // A grid point may be a turn itself, as 0 is for x⁴ − 5x² + 4.
+    std::vector<long double> turns;
+    for (std::size_t i = 0; i + 1 < grid.size(); ++i) {
+        long double left = grid[i], right = grid[i + 1];
+        if (slopeAt(left) != 0) {
+            if (!(slopeAt(left) * slopeAt(right) < 0))
+                continue;
+            const bool rising = slopeAt(right) > 0;
+            for (int k = 0; k < 80; ++k) {
+                const long double middle = left / 2 + right / 2;
+                if (middle <= left || middle >= right)
+                    break;
+                ((slopeAt(middle) > 0) == rising ? right : left) = middle;
+            }
+        } else {
+            right = left;
+        }
+        const long double turn = left / 2 + right / 2;
+        const bool atPole
+            = std::any_of(m_poleValues.begin(), m_poleValues.end(), [&](long double pole) {
+                  return std::fabs(turn - pole) <= 1E-9L * std::max(std::fabs(pole), 1.0L);
+              });
+        if (!atPole && std::isfinite(functionAt(turn))
+            && (turns.empty() || turn - turns.back() > 1E-12L * std::max(std::fabs(turn), 1.0L)))
+            turns.push_back(turn);
+    }
+    return turns;
+}
+
+bool ParabolaView::risesAt(double x) const
+{
+    const long double at = m_left + x * (m_right - m_left);
+    const long double step = (m_right - m_left) * 1E-3L;
+    return curve(at + step) > curve(at - step);
 }
 
 void ParabolaView::retick(int xTicks, int yTicks)

@@ -3,6 +3,8 @@
 // What the graph of y = a·x² + b·x + c shows, in coordinates from 0 to 1 across the plot: the
 // range around the vertex and the real roots, the curve, the axes, their ticks and the marks.
 // Coefficients may reach 1E±4932: every figure here is finite and every tick label is exact.
+// Another function's graph, whose values stay within 1E±100, shows its roots, its extrema and
+// the points left out of its domain.
 
 #include "solution_steps.h"
 
@@ -47,6 +49,12 @@ public:
     const std::vector<GraphTick>& yTicks() const { return m_yTickList; }
     const std::vector<GraphMark>& roots() const { return m_roots; }
     const std::optional<GraphMark>& vertex() const { return m_vertex; }
+    // The points left out of the domain: on the curve where it has a hole, on the x axis where
+    // it runs off; and where it runs off, 0..1 from the left, not to be drawn across.
+    const std::vector<GraphMark>& holes() const { return m_holes; }
+    const std::vector<double>& poles() const { return m_poles; }
+    // Whether the curve at `x` (0..1 from the left) rises to the right.
+    bool risesAt(double x) const;
     // Whether the curve bends upwards: its vertex is its lowest point.
     bool opensUpwards() const { return m_factor >= 0; }
 
@@ -72,6 +80,11 @@ private:
     void fitYRange(const World& world);
     void placeAxes();
     void placeMarks(const Parabola& parabola, const std::vector<QString>& rootLabels);
+    void fitFunction(const Parabola& parabola, const std::vector<long double>& roots,
+        const std::vector<QString>& rootLabels);
+    long double functionAt(long double x) const;
+    // Where the curve turns, in the window that `interesting` points span, away from poles.
+    std::vector<long double> extrema(const std::vector<long double>& interesting) const;
 
     // The curve is y = m_factor·g(x) + m_offset in units of 2^m_yScale, with g a monic product
     // over x in units of 2^m_xScale, all of them near 1, so nothing overflows.
@@ -92,6 +105,12 @@ private:
     std::vector<GraphTick> m_xTickList, m_yTickList;
     std::vector<GraphMark> m_roots;
     std::optional<GraphMark> m_vertex;
+
+    // A function other than a parabola or a line, in plain units (m_xScale and m_yScale 0).
+    bool m_function = false;
+    std::vector<long double> m_numerator, m_denominator, m_poleValues;
+    std::vector<GraphMark> m_holes;
+    std::vector<double> m_poles;
 };
 
 } // namespace quadratic

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -185,6 +186,8 @@ private slots:
 
     void curvePassesThroughItsMarks_data();
     void curvePassesThroughItsMarks();
+    void functionCurvesKeepTheirRootsHolesAndPoles_data();
+    void functionCurvesKeepTheirRootsHolesAndPoles();
     void withoutRealRootsCurveStaysOnOneSide_data();
     void withoutRealRootsCurveStaysOnOneSide();
     void tickLabelsStayClearOfTheMarks_data();
@@ -223,6 +226,13 @@ void StepsWindowTests::keepsTheHeaderExamplesTrue()
         u"Парабола с вершиной (0; 1), действительных корней нет"_s);
     QCOMPARE(
         GraphDescription({ 0, 2, 3, { -1.5L }, {}, {}, { "−1.5" }, "" }), u"Прямая, корень −1.5"_s);
+    Parabola fraction;
+    fraction.numerator = { 3, 1 };
+    fraction.denominator = { 1 };
+    fraction.roots = { -3 };
+    fraction.rootLabels = { "−3" };
+    fraction.holes = { { 3, 6, "3" } };
+    QCOMPARE(GraphDescription(fraction), u"График функции, корень −3, выколотая точка 3"_s);
 
     // The header writes the word joiner as "⁀", the no-break space as "_" and the zero-width
     // space as "|".
@@ -295,6 +305,61 @@ void StepsWindowTests::curvePassesThroughItsMarks()
         }
     }
     QVERIFY(edges > 0);
+}
+
+void StepsWindowTests::functionCurvesKeepTheirRootsHolesAndPoles_data()
+{
+    QTest::addColumn<Parabola>("graph");
+    QTest::addColumn<qreal>("ratio");
+    for (const char* text : { "x^2/(x-3)=9/(x-3)", "1/x+1/(x+2)=3/4", "x^4-5x^2+4=0", "x^3-4x=0",
+             "(x+3)/(x-1)+2/(x+1)=4/(x^2-1)" }) {
+        const quadratic::SchoolSteps school = quadratic::SolveSchoolSteps(text, 2, ",");
+        QVERIFY(school.graph);
+        for (const qreal ratio : { 1.0, 2.0 })
+            QTest::addRow("%s at %g×", text, ratio) << school.steps.parabola << ratio;
+    }
+}
+
+// The curve passes through every root mark on the axis; each point left out of the domain is
+// an open circle, on the curve where it has a hole, on the axis where the curve runs off; and
+// no piece of the curve is drawn across such a pole.
+void StepsWindowTests::functionCurvesKeepTheirRootsHolesAndPoles()
+{
+    QFETCH(Parabola, graph);
+    QFETCH(qreal, ratio);
+    const QImage image = Render(graph, QSize(480, 320), ratio);
+    const std::vector<QPoint> curve = CurvePixels(image);
+    const int axis = AxisRow(image);
+    const qreal within = 1.5 * ratio;
+
+    const std::vector<QPointF> rootMarks = Patches(image, quadratic::graphRootColor);
+    QCOMPARE(rootMarks.size(), graph.roots.size());
+    for (const QPointF& mark : rootMarks) {
+        QVERIFY2(std::abs(mark.y() - axis) <= within, "a root mark off the x axis");
+        QVERIFY2(CurveWithin(curve, mark, within), "the curve misses a root mark");
+    }
+    QVERIFY(Patches(image, quadratic::graphVertexColor).empty());
+
+    std::vector<QPointF> holeMarks = Patches(image, quadratic::graphHoleColor);
+    QCOMPARE(holeMarks.size(), graph.holes.size());
+    std::sort(holeMarks.begin(), holeMarks.end(),
+        [](const QPointF& left, const QPointF& right) { return left.x() < right.x(); });
+    for (std::size_t i = 0; i < holeMarks.size(); ++i) {
+        const QPointF& mark = holeMarks[i];
+        QVERIFY2(Near(image.pixel(mark.toPoint()), qRgb(255, 255, 255), 20), "a filled hole");
+        if (graph.holes[i].y) {
+            QVERIFY2(CurveWithin(curve, mark, 8 * ratio), "a hole away from the curve");
+            continue;
+        }
+        QVERIFY2(std::abs(mark.y() - axis) <= within, "a pole's circle off the x axis");
+        // A line joining the two sides of a pole would cross the rows near the axis right at it.
+        const bool crossed = std::any_of(curve.begin(), curve.end(), [&](QPoint p) {
+            const qreal height = std::abs(p.y() - axis);
+            return std::abs(p.x() - mark.x()) <= 2 * ratio && height >= 10 * ratio
+                && height <= 80 * ratio;
+        });
+        QVERIFY2(!crossed, "the curve is drawn across a pole");
+    }
 }
 
 void StepsWindowTests::withoutRealRootsCurveStaysOnOneSide_data()
@@ -857,7 +922,8 @@ void StepsWindowTests::solvesEquationsThatComeDownToQuadratic()
         TypeOver(line, QString::fromUtf8(equation));
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(text->text(), SchoolText(equation, 2));
-        QVERIFY(!graph->isVisible());
+        QVERIFY(graph->isVisible());
+        QVERIFY(graph->accessibleDescription().startsWith(u"График функции, "_s));
         QVERIFY(!toMainWindow->isEnabled());
         QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
     }

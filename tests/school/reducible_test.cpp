@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,7 +215,6 @@ TEST(Reducible, StepsOfAnySchoolEquationNameTheKindAndTheDroppedRoots)
     EXPECT_EQ(rational.excludedRoots, std::vector<std::string> { "3" });
     EXPECT_EQ(rational.excludedReasons, std::vector<std::string_view> { "domain" });
     EXPECT_EQ(rational.steps.lines.back(), "Ответ: −3.");
-    EXPECT_FALSE(rational.graph);
 
     const SchoolSteps biquadratic = SolveSchoolSteps("x⁴ = 5x² − 4", 2, ",");
     EXPECT_EQ(biquadratic.kind, SchoolKind::Biquadratic);
@@ -272,3 +272,70 @@ TEST(ExactRoot, ComparesNestedAndPlainRootsExactly)
 }
 
 } // namespace
+
+// The graph of the left side minus the right side, in lowest terms: where the denominator is
+// still zero the curve runs off, where it cancelled the curve has a hole at its limit.
+TEST(Reducible, GraphOfTheLeftSideMinusTheRightSide)
+{
+    using Values = std::vector<long double>;
+    struct Hole {
+        long double x;
+        std::optional<long double> y;
+        std::string label;
+    };
+    const struct {
+        const char* text;
+        std::string caption;
+        Values numerator, denominator, roots;
+        std::vector<std::string> rootLabels;
+        std::vector<Hole> holes;
+    } cases[] = {
+        { "x^2/(x-3)=9/(x-3)", "y = (x² − 9)/(x − 3)", { 3, 1 }, { 1 }, { -3 }, { "−3" },
+            { { 3, 6, "3" } } },
+        { "1/x+1/(x+2)=3/4", "y = (−3x² + 2x + 8)/(4x(x + 2))", { 8, 2, -3 }, { 0, 8, 4 },
+            { -4.0L / 3, 2 }, { "−1,33", "2" },
+            { { -2, std::nullopt, "−2" }, { 0, std::nullopt, "0" } } },
+        { "x^4-5x^2+4=0", "y = x⁴ − 5x² + 4", { 4, 0, -5, 0, 1 }, { 1 }, { -2, -1, 1, 2 },
+            { "−2", "−1", "1", "2" }, {} },
+        { "x^3-4x=0", "y = x³ − 4x", { 0, -4, 0, 1 }, { 1 }, { -2, 0, 2 }, { "−2", "0", "2" }, {} },
+        // ±√(2 ± √3): nested roots, labelled by their values.
+        { "x^4-4x^2+1=0", "y = x⁴ − 4x² + 1", { 1, 0, -4, 0, 1 }, { 1 },
+            { -1.9318516525781366L, -0.5176380902050415L, 0.5176380902050415L,
+                1.9318516525781366L },
+            { "−1,93", "−0,52", "0,52", "1,93" }, {} },
+        // The only root dropped: the curve y = 1 with a hole, crossing the axis nowhere.
+        { "x/(x-1)=1/(x-1)", "y = (x − 1)/(x − 1)", { 1 }, { 1 }, {}, {}, { { 1, 1, "1" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SchoolSteps school = SolveSchoolSteps(c.text, 2, ",");
+        ASSERT_TRUE(school.graph);
+        EXPECT_EQ(school.steps.caption, c.caption);
+        const Parabola& graph = school.steps.parabola;
+        EXPECT_EQ(graph.numerator, c.numerator);
+        EXPECT_EQ(graph.denominator, c.denominator);
+        ASSERT_EQ(graph.roots.size(), c.roots.size());
+        for (std::size_t i = 0; i < c.roots.size(); ++i)
+            EXPECT_NEAR(
+                static_cast<double>(graph.roots[i]), static_cast<double>(c.roots[i]), 1E-15);
+        EXPECT_EQ(graph.rootLabels, c.rootLabels);
+        ASSERT_EQ(graph.holes.size(), c.holes.size());
+        for (std::size_t i = 0; i < c.holes.size(); ++i) {
+            EXPECT_EQ(graph.holes[i].x, c.holes[i].x);
+            EXPECT_EQ(graph.holes[i].y, c.holes[i].y);
+            EXPECT_EQ(graph.holes[i].label, c.holes[i].label);
+        }
+    }
+}
+
+// A curve whose values lie beyond what a picture can show truly is not drawn at all.
+TEST(Reducible, NoGraphWhereItWouldMislead)
+{
+    const std::string huge = "1" + std::string(200, '0');
+    for (const std::string& text : { "x^4 - " + huge + "x^2 = 0", "1/x + 1/(x + 2) = 1/" + huge }) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const SchoolSteps school = SolveSchoolSteps(text, 2, ",");
+        EXPECT_NE(school.kind, SchoolKind::Refused);
+        EXPECT_FALSE(school.graph);
+    }
+}
