@@ -30,6 +30,10 @@ using quadratic::TForm1;
 
 namespace {
 
+// Under valgrind, on a machine busy with other tests, drawing a window can take far longer than
+// QtTest's usual 5 seconds; waiting longer costs nothing when it is quick.
+constexpr int slowWait = 60000;
+
 // Answers every error box as soon as it is up, with its button, and keeps what it showed.
 class ErrorBoxAnswerer : public QObject {
     Q_OBJECT
@@ -68,7 +72,7 @@ public:
 
     void run()
     {
-        expect(QTest::qWaitForWindowExposed(&m_form), "the window is shown");
+        expect(QTest::qWaitForWindowExposed(&m_form, slowWait), "the window is shown");
         const QStringList startUpErrors = m_errorBoxes.takeShown();
         expect(m_startUpError.isEmpty() ? startUpErrors.isEmpty()
                                         : startUpErrors == QStringList { m_startUpError },
@@ -101,7 +105,7 @@ public:
         // «Ход решения» works out the steps exactly and draws the graph.
         chooseFromMenu("stepsItem");
         auto* steps = m_form.findChild<QWidget*>(u"StepsWindow"_s);
-        expect(steps && QTest::qWaitForWindowExposed(steps), "the steps window opens");
+        expect(steps && QTest::qWaitForWindowExposed(steps, slowWait), "the steps window opens");
         if (steps) {
             auto* text = steps->findChild<quadratic::TStepsText*>(u"StepsText"_s);
             expect(text->text().contains(u"Ответ: −2; 2."_s), "it shows the steps");
@@ -112,13 +116,14 @@ public:
         chooseFromMenu("N2");
         // The offscreen platform activates the menu's popup; a desktop keeps the window active.
         m_form.activateWindow();
-        expect(QTest::qWaitForWindowActive(&m_form), "the window is active again");
+        expect(QTest::qWaitForWindowActive(&m_form, slowWait), "the window is active again");
         auto* memo = control<QPlainTextEdit>("Memo1");
         expect(memo->isVisible(), "the help panel opens");
         QTest::mouseClick(memo->viewport(), Qt::LeftButton);
         expect(!memo->isVisible(), "a click closes the help panel");
         m_form.resize(700, 400);
-        expect(QTest::qWaitFor([this] { return m_form.width() == 700; }), "the window resizes");
+        expect(QTest::qWaitFor([this] { return m_form.width() == 700; }, slowWait),
+            "the window resizes");
 
         expect(m_errorBoxes.takeShown().isEmpty(), "no other error box");
         chooseFromMenu("N5");
@@ -189,7 +194,7 @@ private:
         auto* menu = control<QMenu>("N1");
         QTest::mouseClick(
             bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        expect(QTest::qWaitFor([menu] { return menu->isVisible(); }), "the menu opens");
+        expect(QTest::qWaitFor([menu] { return menu->isVisible(); }, slowWait), "the menu opens");
         QTest::mouseClick(
             menu, Qt::LeftButton, {}, menu->actionGeometry(control<QAction>(item)).center());
     }
