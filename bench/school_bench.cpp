@@ -3,8 +3,8 @@
 // graph values, as «Ход решения» shows them; each must stay within 50 ms. So must the whole
 // steps of an equation with x in denominators, a biquadratic one and one with x to take out.
 
-#include "reduction_notebook.h"
 #include "school_steps.h"
+#include "writing/reduction_notebook.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

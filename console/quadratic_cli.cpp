@@ -1,7 +1,6 @@
 // quadratic-cli: the window's equation logic on the command line, for scripts and for
 // checking the logic against other implementations.
 
-#include "algebra_text.h"
 #include "buffered_io.h"
 #include "equation_reader.h"
 #include "extended.h"
@@ -9,6 +8,7 @@
 #include "school_steps.h"
 #include "solution_steps.h"
 #include "steps_document.h"
+#include "writing/algebra_text.h"
 
 #include <algorithm>
 #include <charconv>

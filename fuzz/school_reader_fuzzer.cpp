@@ -9,8 +9,8 @@
 
 #include "equation_reader.h"
 #include "invariant.h"
-#include "reducible.h"
-#include "reduction_notebook.h"
+#include "methods/reducible.h"
+#include "writing/reduction_notebook.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,8 +6,8 @@
 
 #include "equation_reader.h"
 #include "invariant.h"
-#include "notebook.h"
 #include "school_steps.h"
+#include "writing/notebook.h"
 
 #include <cmath>
 #include <cstdint>

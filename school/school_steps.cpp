@@ -1,11 +1,12 @@
 #include "school_steps.h"
 
 #include "extended.h"
-#include "graph_values.h"
-#include "notation.h"
-#include "notebook.h"
-#include "reducible.h"
-#include "reduction_notebook.h"
+#include "graph/graph_values.h"
+#include "methods/reducible.h"
+#include "writing/notation.h"
+#include "writing/notebook.h"
+#include "writing/reduction_notebook.h"
+#include "writing/root_text.h"
 
 #include <algorithm>
 

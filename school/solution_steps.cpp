@@ -1,11 +1,11 @@
 #include "solution_steps.h"
 
-#include "algebra_text.h"
-#include "exact.h"
 #include "extended.h"
-#include "graph_values.h"
-#include "notebook.h"
-#include "window_comparison.h"
+#include "graph/graph_values.h"
+#include "methods/window_comparison.h"
+#include "values/exact.h"
+#include "writing/algebra_text.h"
+#include "writing/notebook.h"
 
 #include <algorithm>
 

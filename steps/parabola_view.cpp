@@ -1,6 +1,6 @@
 #include "parabola_view.h"
 
-#include "decimal_writer.h"
+#include "writing/decimal_writer.h"
 
 #include <algorithm>
 #include <cmath>

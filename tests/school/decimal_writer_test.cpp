@@ -1,4 +1,4 @@
-#include "decimal_writer.h"
+#include "writing/decimal_writer.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,10 +1,10 @@
 // The parts of the steps on their own: exact values in, values or text out.
 
-#include "algebra_text.h"
-#include "exact.h"
-#include "graph_values.h"
-#include "notation.h"
-#include "window_comparison.h"
+#include "graph/graph_values.h"
+#include "methods/window_comparison.h"
+#include "values/exact.h"
+#include "writing/algebra_text.h"
+#include "writing/notation.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,7 @@
-#include "rational_equation.h"
-#include "reducible.h"
+#include "methods/rational_equation.h"
+#include "methods/reducible.h"
 #include "school_steps.h"
+#include "writing/root_text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

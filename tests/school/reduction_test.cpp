@@ -1,5 +1,5 @@
 #include "equation_reader.h"
-#include "reduction_notebook.h"
+#include "writing/reduction_notebook.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "school_reader.h"
+#include "reading/school_reader.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "school_reader.h"
+#include "reading/school_reader.h"
 #include "school_steps.h"
 
 #include <cctype>

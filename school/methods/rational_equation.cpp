@@ -1,8 +1,8 @@
 #include "rational_equation.h"
 
-#include "notation.h"
 #include "reduction.h"
-#include "reduction_notebook.h"
+#include "writing/notation.h"
+#include "writing/reduction_notebook.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "decimal_writer.h"
 #include "equation_reader.h"
-#include "exact.h"
+#include "values/exact.h"
 
 #include <algorithm>
 

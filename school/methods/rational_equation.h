@@ -4,8 +4,8 @@
 // the points where one is zero left out of the domain, the common denominator, and the
 // equation both sides of which are multiplied by it.
 
-#include "exact_root.h"
-#include "school_reader.h"
+#include "reading/school_reader.h"
+#include "values/exact_root.h"
 
 #include <string>
 #include <string_view>

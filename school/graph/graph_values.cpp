@@ -1,6 +1,7 @@
 #include "graph_values.h"
 
-#include "notation.h"
+#include "writing/notation.h"
+#include "writing/root_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,8 @@
 // Numbers as the notebook and the graph write them: the decimal comma or point as asked, the
 // minus sign of printed text, powers of ten as 10⁻⁶ and 2,5·10¹¹.
 
+#include "values/decimal.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,13 +12,6 @@ namespace quadratic {
 
 // The minus sign of every number and expression a pupil reads (U+2212, not the hyphen).
 inline constexpr std::string_view minusSign = "−";
-
-// The number ±digits·10^exponent, exactly: `digits` has no leading zero and is empty for 0.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    long long exponent = 0;
-};
 
 // `value` written out with every digit; with more than twenty zeros around the digits, or
 // more than maxWrittenDigits digits in all, as d,ddd·10ⁿ; with more than maxWrittenDigits

@@ -5,8 +5,8 @@
 // digit, and the steps say where that leads elsewhere.
 
 #include "equation_reader.h"
-#include "exact.h"
 #include "root_finder.h"
+#include "values/exact.h"
 
 #include <optional>
 #include <string>

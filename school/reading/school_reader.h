@@ -3,7 +3,7 @@
 // Reading an equation in x as a textbook prints it, (x − 3)(x + 3) = 7 or x²/2 − x/3 = 1/6,
 // into exact expressions. Plain C++, no Qt; the main window keeps its own strict reader.
 
-#include "polynomial.h"
+#include "values/polynomial.h"
 
 #include <optional>
 #include <string>

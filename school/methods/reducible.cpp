@@ -1,9 +1,10 @@
 #include "reducible.h"
 
-#include "notation.h"
-#include "notebook.h"
 #include "rational_equation.h"
-#include "reduction_notebook.h"
+#include "writing/notation.h"
+#include "writing/notebook.h"
+#include "writing/reduction_notebook.h"
+#include "writing/root_text.h"
 
 #include <algorithm>
 

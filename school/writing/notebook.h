@@ -3,8 +3,8 @@
 // Every sentence a pupil reads in «Ход решения»: the solution line by line as a grade-8
 // notebook writes it, the notes on where the window shows something else, and «Ответ: …».
 
-#include "exact.h"
-#include "window_comparison.h"
+#include "methods/window_comparison.h"
+#include "values/exact.h"
 
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 // clear the denominators, move every term to the left, collect like terms. Each step is a
 // value; reduction_notebook.h writes them as the notebook's lines.
 
-#include "polynomial.h"
-#include "school_reader.h"
+#include "reading/school_reader.h"
+#include "values/polynomial.h"
 
 #include <optional>
 #include <string>

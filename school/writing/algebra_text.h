@@ -3,7 +3,7 @@
 // Exact values as a computer-algebra system reads them, for `quadratic-cli --json`: integers,
 // + - * /, parentheses, sqrt(N) for a non-negative integer N, I for the imaginary unit.
 
-#include "exact.h"
+#include "values/exact.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // The values the graph of y = a·x² + b·x + c is drawn from, and its caption and labels as the
 // steps write them.
 
-#include "exact.h"
-#include "exact_root.h"
-#include "solution_steps.h"
+#include "graph/parabola.h"
+#include "values/exact.h"
+#include "values/exact_root.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,5 @@
 #include "exact_root.h"
 
-#include "algebra_text.h"
-#include "notation.h"
-
 #include <algorithm>
 
 namespace quadratic {
@@ -91,24 +88,6 @@ namespace {
         return leftSign > 0 ? squares : -squares;
     }
 
-    std::string Approximation(const Root& root, int precision, std::string_view separator)
-    {
-        if (!root.nested)
-            return ApproximateText(root.value, precision, separator);
-        // ⌊√t·10ᵏ⌋ = ⌊√⌊t·10²ᵏ⌋⌋: the digits of t cut at an even place give those of its root.
-        Decimal square = Truncated(root.value, 2 * precision + 4);
-        Integer digits(square.digits.empty() ? "0" : square.digits);
-        long long exponent = square.exponent;
-        if (exponent % 2 != 0) {
-            digits /= 10;
-            ++exponent;
-        }
-        const Integer rootDigits = sqrt(digits);
-        const Decimal value { root.sign < 0, rootDigits == 0 ? "" : rootDigits.get_str(),
-            exponent / 2 };
-        return WriteRounded(value, precision, separator);
-    }
-
 } // namespace
 
 Root MakeRoot(const Surd& value) { return { Normalized(value), false, 1 }; }
@@ -157,39 +136,6 @@ bool IsZeroAt(const Polynomial& polynomial, const Root& root)
     if (Sign(even) != -root.sign * Sign(odd))
         return false;
     return Sign(Sum(Product(even, even), Negated(Product(root.value, Product(odd, odd))))) == 0;
-}
-
-std::string RootText(const Root& root, std::string_view separator)
-{
-    if (root.nested)
-        return (root.sign < 0 ? std::string(minusSign) : "") + "√("
-            + SurdText(root.value, separator) + ")";
-    if (IsRational(root.value))
-        return NumberText(RationalValue(root.value), separator);
-    return SurdText(root.value, separator);
-}
-
-std::string RootAlgebraText(const Root& root)
-{
-    if (!root.nested)
-        return AlgebraText(root.value);
-    std::string text = root.sign < 0 ? "-sqrt(" : "sqrt(";
-    text += AlgebraText(root.value);
-    text += ')';
-    return text;
-}
-
-std::string AnswerText(const Root& root, int precision, std::string_view separator)
-{
-    if (!root.nested && IsRational(root.value))
-        return RootText(root, separator);
-    return RootText(root, separator) + " ≈ " + Approximation(root, precision, separator);
-}
-
-std::string ShortRootText(const Root& root, int precision, std::string_view separator)
-{
-    return root.nested ? Approximation(root, precision, separator)
-                       : ShortValue(root.value, precision, separator);
 }
 
 } // namespace quadratic

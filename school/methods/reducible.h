@@ -4,9 +4,9 @@
 // a·x⁴ + b·x² + c = 0, and those where a power of x is taken out of brackets. Each is solved
 // exactly by way of the quadratic notebook, and written as a pupil writes it.
 
-#include "exact_root.h"
 #include "rational_equation.h"
 #include "reduction.h"
+#include "values/exact_root.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // The reduction of a school equation as notebook lines, in Russian, with the school's signs:
 // terms in falling powers, no 1x, no + −, the minus sign "−", the decimal separator as asked.
 
-#include "reduction.h"
+#include "methods/reduction.h"
 
 #include <optional>
 #include <string>
