@@ -207,6 +207,7 @@ nlohmann::ordered_json StepsJson(
         { "text", JsonStrings(solution.lines) },
         { "differs", solution.differs },
         { "excluded", excluded.is_null() ? nlohmann::ordered_json::array() : excluded },
+        { "methods", solution.methods },
     };
 }
 
@@ -309,13 +310,16 @@ void WriteLines(Output& out, const std::vector<std::string>& lines)
 }
 
 // The steps of a text the window refuses, read as a school equation: a first line that says
-// so, then the reduction and the steps, or the school reader's message.
-void WriteSchoolSteps(
+// so, then the reduction and the steps, or the school reader's message; whether the steps
+// were written.
+bool WriteSchoolSteps(
     Output& out, std::string_view equation, int precision, std::string_view separator)
 {
     out << windowRefusesLine;
     out.endLine();
-    WriteLines(out, SolveSchoolSteps(equation, precision, separator).steps.lines);
+    const SchoolSteps school = SolveSchoolSteps(equation, precision, separator);
+    WriteLines(out, school.steps.lines);
+    return school.kind != SchoolKind::Refused;
 }
 
 // With several equations each answer is a block that starts with the equation, the blocks
@@ -336,6 +340,7 @@ int RunEquations(
             out.endLine();
         }
         Solve(equation, precision, separator, outcome);
+        bool stepsWritten = false;
         for (const auto& text : outcome.lines) {
             if (text) {
                 out << *text;
@@ -345,11 +350,11 @@ int RunEquations(
         if (withSteps && outcome.accepted)
             WriteLines(out, StepsOf(equation, outcome, precision, separator).lines);
         else if (withSteps && outcome.error.empty())
-            WriteSchoolSteps(out, equation, precision, separator);
+            stepsWritten = WriteSchoolSteps(out, equation, precision, separator);
         if (!outcome.error.empty()) {
             Complain(out) << "«" << equation << "»: ошибка вычислений: " << outcome.error << ".\n";
             status = 1;
-        } else if (!outcome.accepted) {
+        } else if (!outcome.accepted && !stepsWritten) {
             Complain(out) << "запись уравнения не принята: «" << equation
                           << "» (справка: quadratic-cli --help)\n";
             status = 1;

@@ -74,6 +74,8 @@ namespace {
             return SchoolKind::Biquadratic;
         case ReducibleKind::FactorX:
             return SchoolKind::FactorX;
+        case ReducibleKind::Whole:
+            return SchoolKind::Whole;
         }
         return SchoolKind::Refused;
     }
@@ -123,13 +125,19 @@ namespace {
         SchoolSteps school;
         school.kind = KindOf(solution.kind);
         std::vector<std::string>& lines = school.steps.lines;
-        if (equation.reduction) {
+        for (const Method method : solution.methods)
+            school.steps.methods.push_back(MethodName(method));
+        if (equation.reduction && !solution.asTyped) {
             lines = ReductionLines(*equation.reduction, separator);
             if (lines.empty())
                 lines.push_back(
                     WritePolynomial(equation.reduction->standard, false, separator) + " = 0");
         }
-        lines.insert(lines.end(), solution.lines.begin(), solution.lines.end());
+        // The standard form is written once, not again as the first line of its way.
+        auto from = solution.lines.begin();
+        if (from != solution.lines.end() && !lines.empty() && lines.back() == *from)
+            ++from;
+        lines.insert(lines.end(), from, solution.lines.end());
         for (const Root& root : solution.roots)
             school.steps.roots.push_back(RootAlgebraText(root));
         for (const ExcludedRoot& excluded : solution.excluded) {
@@ -169,6 +177,8 @@ std::optional<std::string_view> ReducibleCaseName(SchoolKind kind)
         return ReducibleKindName(ReducibleKind::Biquadratic);
     case SchoolKind::FactorX:
         return ReducibleKindName(ReducibleKind::FactorX);
+    case SchoolKind::Whole:
+        return ReducibleKindName(ReducibleKind::Whole);
     default:
         return std::nullopt;
     }
@@ -200,6 +210,13 @@ SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_v
     // The exact coefficients go on as they are: nothing is read back from the lines.
     const Solution solution = Solve(standard.a, standard.b, standard.c);
     school.steps = ValuesOf(solution, precision, separator);
+    std::vector<std::string_view> methods;
+    for (const Method method : MethodsOf(reduction))
+        methods.push_back(MethodName(method));
+    for (const std::string_view method : school.steps.methods)
+        if (std::find(methods.begin(), methods.end(), method) == methods.end())
+            methods.push_back(method);
+    school.steps.methods = std::move(methods);
     const std::vector<std::string> solutionLines = school.kind == SchoolKind::Quadratic
         ? WriteReducedNotebook(solution, precision, separator)
         : NotQuadraticLines(reduction, separator);

@@ -21,7 +21,8 @@ enum class SchoolKind {
     Contradiction, // c = 0 with c ≠ 0: no roots
     Rational, // x in a denominator
     Biquadratic, // a·x⁴ + b·x² + c = 0
-    FactorX // a power of x taken out of brackets
+    FactorX, // a power of x taken out of brackets
+    Whole // no fraction, brought down to linear and quadratic ones by other methods
 };
 
 // The standard form a·x² + b·x + c = 0 that the reduction came to, and its lines.
@@ -53,8 +54,8 @@ struct SchoolSteps {
     bool graph = false;
 };
 
-// "rational", "biquadratic", "factor-x" for the kinds that come down to a quadratic equation;
-// nothing for the others.
+// "rational", "biquadratic", "factor-x", "whole" for the kinds that come down to a quadratic
+// equation; nothing for the others.
 std::optional<std::string_view> ReducibleCaseName(SchoolKind kind);
 
 // The steps of `text` (UTF-8) at `precision` (0..6) with `separator` in the lines. A text the

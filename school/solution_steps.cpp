@@ -2,6 +2,7 @@
 
 #include "extended.h"
 #include "graph/graph_values.h"
+#include "methods/whole_solver.h"
 #include "methods/window_comparison.h"
 #include "values/exact.h"
 #include "writing/algebra_text.h"
@@ -91,6 +92,11 @@ SolutionSteps ValuesOf(const Solution& solution, int precision, std::string_view
     WriteAlgebra(solution, steps);
     steps.parabola = GraphOf(solution, precision, separator);
     steps.caption = Caption(solution, separator);
+    const WholeSolution way
+        = SolveStandard(Polynomial::FromCoefficients({ solution.c, solution.b, solution.a }));
+    if (way.tree)
+        for (const Method method : MethodsOf(*way.tree))
+            steps.methods.push_back(MethodName(method));
     return steps;
 }
 

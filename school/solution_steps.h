@@ -29,6 +29,9 @@ struct SolutionSteps {
     bool fromStoredDoubles = false; // a typed number was too long to use exactly
     Parabola parabola;
     std::string caption; // the graph's function as the steps write it: "y = x² − 9x + 7"
+    // The school's methods in the order the lines use them, as --json names them:
+    // "discriminant", "discriminant-even"; "open-brackets", …, "zero-product", ….
+    std::vector<std::string_view> methods;
 };
 
 // The steps for `text`, which ReadEquation accepted (one byte per character, as ReadEquation

@@ -1,5 +1,6 @@
 #include "rational_equation.h"
 
+#include "polynomial_shapes.h"
 #include "reduction.h"
 #include "writing/notation.h"
 #include "writing/reduction_notebook.h"
@@ -15,23 +16,6 @@ namespace {
     {
         return Polynomial::FromCoefficients(
             { Rational(-root.get_num()), Rational(root.get_den()) });
-    }
-
-    // The same polynomial with integer coefficients without a common divisor, leading one > 0.
-    Polynomial Primitive(const Polynomial& polynomial)
-    {
-        Integer denominators = 1;
-        Integer numerators = 0;
-        for (int power = 0; power <= polynomial.Degree(); ++power) {
-            const Rational coefficient = polynomial.Coefficient(power);
-            denominators = lcm(denominators, Integer(coefficient.get_den()));
-            numerators = gcd(numerators, Integer(coefficient.get_num()));
-        }
-        Rational scale(denominators, numerators);
-        scale.canonicalize();
-        if (polynomial.Coefficient(polynomial.Degree()) < 0)
-            scale = -scale;
-        return polynomial * scale;
     }
 
     // The root of a factor of degree 1, for ordering.

@@ -1,10 +1,12 @@
 #include "reducible.h"
 
 #include "rational_equation.h"
+#include "whole_solver.h"
 #include "writing/notation.h"
 #include "writing/notebook.h"
 #include "writing/reduction_notebook.h"
 #include "writing/root_text.h"
+#include "writing/tree_notebook.h"
 
 #include <algorithm>
 
@@ -19,15 +21,64 @@ namespace {
         std::vector<Root> roots;
         std::vector<ExcludedRoot> excluded; // negative values of t
         bool everyNumber = false;
+        std::vector<Method> methods;
     };
 
-    // The notebook writes its unknown as x; an equation in t reads the same with t. Its
-    // Russian words are Cyrillic, so only the unknown is a Latin x.
-    std::vector<std::string> InT(std::vector<std::string> lines)
+    void CollectExcluded(const SolutionNode& node, std::vector<ExcludedRoot>& excluded)
     {
-        for (std::string& line : lines)
-            std::replace(line.begin(), line.end(), 'x', 't');
-        return lines;
+        excluded.insert(excluded.end(), node.excluded.begin(), node.excluded.end());
+        for (const SolutionNode& child : node.children)
+            CollectExcluded(child, excluded);
+    }
+
+    std::optional<ReducibleKind> KindOf(const SolutionNode& tree)
+    {
+        switch (tree.method) {
+        case Method::Linear:
+        case Method::Discriminant:
+        case Method::IncompleteB0:
+        case Method::IncompleteC0:
+            return std::nullopt;
+        case Method::Biquadratic:
+            return ReducibleKind::Biquadratic;
+        case Method::CommonFactor:
+            if (tree.left.IsZero())
+                return ReducibleKind::FactorX;
+            break;
+        case Method::PowerOfX:
+            if (tree.value == 0)
+                return ReducibleKind::FactorX;
+            break;
+        case Method::ZeroProduct:
+            // x(x² − 9) = 0 as typed: a power of x and the rest.
+            if (tree.product.factors.size() == 2
+                && tree.product.factors.front().first.TermCount() == 1)
+                return ReducibleKind::FactorX;
+            break;
+        default:
+            break;
+        }
+        return ReducibleKind::Whole;
+    }
+
+    Way WayOf(const SolutionNode& tree, int precision, std::string_view separator)
+    {
+        Way way;
+        way.kind = KindOf(tree);
+        way.lines = TreeLines(tree, precision, separator);
+        way.roots = tree.roots;
+        way.everyNumber = tree.everyNumber;
+        way.methods = MethodsOf(tree);
+        CollectExcluded(tree, way.excluded);
+        return way;
+    }
+
+    // `more` after `methods`, each once.
+    void AddMethods(std::vector<Method>& methods, const std::vector<Method>& more)
+    {
+        for (const Method method : more)
+            if (std::find(methods.begin(), methods.end(), method) == methods.end())
+                methods.push_back(method);
     }
 
     // `more` after `lines`, without a first line that only repeats the equation the last line
@@ -39,145 +90,6 @@ namespace {
             && (lines.back() == *from || lines.back().ends_with(" " + *from)))
             ++from;
         lines.insert(lines.end(), from, more.end());
-    }
-
-    // b·x + c = 0, a = 0, or a·x² + b·x + c = 0 solved by the notebook, its lines and roots.
-    void SolveQuadratic(const Polynomial& standard, int precision, std::string_view separator,
-        std::vector<std::string>& lines, std::vector<Surd>& roots, bool& everyNumber)
-    {
-        const Rational a = standard.Coefficient(2);
-        const Rational b = standard.Coefficient(1);
-        const Rational c = standard.Coefficient(0);
-        if (a != 0) {
-            const Solution solution = Solve(a, b, c);
-            Append(lines, PartNotebook(solution, precision, separator));
-            roots = solution.realRoots;
-            return;
-        }
-        lines.push_back(PolynomialText(0, b, c, separator) + " = 0");
-        if (b != 0) {
-            if (c != 0 && b != 1)
-                lines.push_back(
-                    PolynomialText(0, b, 0, separator) + " = " + NumberText(-c, separator));
-            roots = { MakeSurd(-c / b) };
-            lines.push_back("x = " + NumberText(-c / b, separator));
-        } else if (c == 0) {
-            lines.back() += " — верно при любом x";
-            everyNumber = true;
-        } else {
-            lines.back() += " — неверно при любом x";
-        }
-    }
-
-    void SolveBiquadratic(
-        const Polynomial& standard, int precision, std::string_view separator, Way& way)
-    {
-        way.kind = ReducibleKind::Biquadratic;
-        const Rational a = standard.Coefficient(4);
-        const Rational b = standard.Coefficient(2);
-        const Rational c = standard.Coefficient(0);
-        way.lines.push_back(
-            "Пусть x² = t, t ≥ 0: " + InT({ PolynomialText(a, b, c, separator) + " = 0" }).front());
-        std::vector<std::string> inT;
-        std::vector<Surd> values;
-        bool everyNumber = false;
-        SolveQuadratic(Polynomial::FromCoefficients({ c, b, a }), precision, separator, inT, values,
-            everyNumber);
-        Append(way.lines, InT(std::move(inT)));
-        std::vector<Root> ts;
-        for (const Surd& t : values)
-            ts.push_back(MakeRoot(t));
-        for (const Root& t : AscendingRoots(std::move(ts))) {
-            const std::string value = RootText(t, separator);
-            if (Sign(t.value) < 0) {
-                way.lines.push_back("t = " + value + " не удовлетворяет условию t ≥ 0");
-                way.excluded.push_back({ t, Exclusion::NegativeT });
-            } else if (Sign(t.value) == 0) {
-                way.lines.push_back("t = 0: x² = 0, x = 0");
-                way.roots.push_back(t);
-            } else {
-                const Root root = SquareRootOf(t.value, 1);
-                std::string text = RootText(root, separator);
-                way.lines.push_back("t = " + value + ": x² = " + value + ", x = ±" + text);
-                way.roots.push_back(root);
-                way.roots.push_back(SquareRootOf(t.value, -1));
-            }
-        }
-    }
-
-    void SolveFactorX(
-        const Polynomial& standard, int precision, std::string_view separator, Way& way)
-    {
-        way.kind = ReducibleKind::FactorX;
-        const int power = LowestPower(standard);
-        // A whole common divisor of the coefficients goes out with the power: 2x³(x − 4).
-        Integer common = 0;
-        bool whole = true;
-        for (int k = 0; k <= standard.Degree(); ++k) {
-            whole = whole && standard.Coefficient(k).get_den() == 1;
-            common = gcd(common, Integer(standard.Coefficient(k).get_num()));
-        }
-        if (!whole || common == 0)
-            common = 1;
-        const Polynomial out = Polynomial::Monomial(Rational(common), power);
-        const Polynomial rest = Divide(standard, out).quotient;
-        const std::string outText = WritePolynomial(out, false, separator);
-        const std::string restText = WritePolynomial(rest, false, separator);
-        if (rest.IsConstant()) {
-            way.lines.push_back(outText + " = 0");
-            way.lines.push_back("x = 0");
-            way.roots.push_back(MakeRoot(MakeSurd(0)));
-            return;
-        }
-        way.lines.push_back(
-            "Вынесем " + outText + " за скобки: " + outText + "(" + restText + ") = 0");
-        way.lines.push_back(
-            "Произведение равно нулю, когда хотя бы один из множителей равен нулю: x = 0 или "
-            + restText + " = 0");
-        way.roots.push_back(MakeRoot(MakeSurd(0)));
-        std::vector<Surd> roots;
-        bool everyNumber = false;
-        std::vector<std::string> lines;
-        SolveQuadratic(rest, precision, separator, lines, roots, everyNumber);
-        Append(way.lines, lines);
-        for (const Surd& root : roots)
-            way.roots.push_back(MakeRoot(root));
-    }
-
-    // The roots of a standard form of degree at most 4 that IsReducible accepts or of lower
-    // degree, with the lines that find them.
-    Way SolveStandard(const Polynomial& standard, int precision, std::string_view separator)
-    {
-        Way way;
-        if (standard.Degree() >= 3 && LowestPower(standard) > 0)
-            SolveFactorX(standard, precision, separator, way);
-        else if (IsBiquadratic(standard))
-            SolveBiquadratic(standard, precision, separator, way);
-        else {
-            std::vector<Surd> roots;
-            SolveQuadratic(standard, precision, separator, way.lines, roots, way.everyNumber);
-            for (const Surd& root : roots)
-                way.roots.push_back(MakeRoot(root));
-        }
-        way.roots = AscendingRoots(std::move(way.roots));
-        return way;
-    }
-
-    std::string AnswerLine(
-        const ReducibleSolution& solution, int precision, std::string_view separator)
-    {
-        if (solution.everyNumber) {
-            if (solution.domainPoints.empty())
-                return "Ответ: x — любое число.";
-            std::string but;
-            for (const Root& point : solution.domainPoints)
-                but += (but.empty() ? "" : "; ") + RootText(point, separator);
-            return "Ответ: x — любое число, кроме " + but + ".";
-        }
-        std::string answer;
-        for (const Root& root : solution.roots)
-            answer += (answer.empty() ? "" : "; ") + AnswerText(root, precision, separator);
-        return "Ответ: " + (answer.empty() ? std::string("корней нет") : answer) + ".";
     }
 
     // The points each denominator rules out, in the order the denominators stand, each once:
@@ -230,11 +142,11 @@ namespace {
                 "после умножения на общий знаменатель "
                     + WithoutPlace(std::move(multiplied.refusal)) };
         const Reduction reduction = Reduce(*multiplied.equation);
-        const int degree = reduction.standard.Degree();
-        if (degree > 4 || (degree > 2 && !IsReducible(reduction.standard)))
+        const WholeSolution whole = SolveStandard(reduction.standard);
+        if (!whole.tree)
             return { std::nullopt,
-                HigherDegreeRefusal(
-                    "после умножения на общий знаменатель получилось уравнение", degree) };
+                UnsolvedMessage("после умножения на общий знаменатель получилось уравнение", whole,
+                    separator) };
 
         ReducibleSolution solution;
         solution.kind = ReducibleKind::Rational;
@@ -266,8 +178,12 @@ namespace {
                              : "общий знаменатель " + common)
             + ": " + prepared.multiplied);
         Append(lines, ReductionLines(reduction, separator));
-        Way way = SolveStandard(reduction.standard, precision, separator);
+        Way way = WayOf(*whole.tree, precision, separator);
         Append(lines, way.lines);
+        solution.methods = { Method::MultiplyByDenominator };
+        AddMethods(solution.methods, MethodsOf(reduction));
+        AddMethods(solution.methods, way.methods);
+        AddMethods(solution.methods, { Method::DomainCheck });
         solution.excluded = std::move(way.excluded);
         solution.everyNumber = way.everyNumber;
         for (const Root& root : way.roots) {
@@ -290,7 +206,8 @@ namespace {
             lines.push_back(
                 kept + (solution.roots.size() > 1 ? " удовлетворяют ОДЗ" : " удовлетворяет ОДЗ"));
         }
-        lines.push_back(AnswerLine(solution, precision, separator));
+        lines.push_back(AnswerLine(
+            solution.roots, solution.everyNumber, solution.domainPoints, precision, separator));
         return { std::move(solution), {} };
     }
 
@@ -305,13 +222,26 @@ std::string_view ReducibleKindName(ReducibleKind kind)
         return "biquadratic";
     case ReducibleKind::FactorX:
         return "factor-x";
+    case ReducibleKind::Whole:
+        return "whole";
     }
     return {};
 }
 
-std::string_view ExclusionName(Exclusion exclusion)
+std::vector<Method> MethodsOf(const Reduction& reduction)
 {
-    return exclusion == Exclusion::Domain ? "domain" : "negative-t";
+    std::vector<Method> methods;
+    for (const ReductionStep& step : reduction.steps) {
+        if (std::holds_alternative<OpenBrackets>(step))
+            methods.push_back(Method::OpenBrackets);
+        else if (std::holds_alternative<MultiplyBothSides>(step))
+            methods.push_back(Method::MultiplyByDenominator);
+        else if (std::holds_alternative<MoveToLeft>(step))
+            methods.push_back(Method::MoveTerms);
+        else
+            methods.push_back(Method::CollectLikeTerms);
+    }
+    return methods;
 }
 
 ReducibleReading SolveReducible(
@@ -320,15 +250,33 @@ ReducibleReading SolveReducible(
     precision = std::clamp(precision, 0, 6);
     if (equation.equation && equation.equation->rational)
         return SolveRational(*equation.equation, precision, separator);
-    if (!equation.reduction || !IsReducible(equation.reduction->standard))
+    std::optional<WholeSolution> whole
+        = equation.equation ? SolveAsTyped(*equation.equation) : std::nullopt;
+    const bool asTyped = whole.has_value();
+    std::string_view what = "это уравнение";
+    if (!whole && equation.reduction && equation.reduction->kind == ReducedKind::HigherDegree) {
+        whole = SolveStandard(equation.reduction->standard);
+        const std::vector<ReductionStep>& steps = equation.reduction->steps;
+        if (!steps.empty() && std::holds_alternative<OpenBrackets>(steps.front()))
+            what = "после раскрытия скобок получилось уравнение";
+    }
+    if (!whole)
         return {};
-    Way way = SolveStandard(equation.reduction->standard, precision, separator);
+    if (!whole->tree)
+        return { std::nullopt, UnsolvedMessage(what, *whole, separator) };
+    Way way = WayOf(*whole->tree, precision, separator);
     ReducibleSolution solution;
-    solution.kind = *way.kind;
+    solution.kind = way.kind.value_or(ReducibleKind::Whole);
+    solution.asTyped = asTyped;
+    if (!asTyped && equation.reduction)
+        solution.methods = MethodsOf(*equation.reduction);
+    AddMethods(solution.methods, way.methods);
     solution.lines = std::move(way.lines);
     solution.roots = std::move(way.roots);
     solution.excluded = std::move(way.excluded);
-    solution.lines.push_back(AnswerLine(solution, precision, separator));
+    solution.everyNumber = way.everyNumber;
+    solution.lines.push_back(
+        AnswerLine(solution.roots, solution.everyNumber, {}, precision, separator));
     return { std::move(solution), {} };
 }
 

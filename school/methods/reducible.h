@@ -6,6 +6,7 @@
 
 #include "rational_equation.h"
 #include "reduction.h"
+#include "solution_tree.h"
 #include "values/exact_root.h"
 
 #include <optional>
@@ -15,22 +16,12 @@
 
 namespace quadratic {
 
-enum class ReducibleKind { Rational, Biquadratic, FactorX };
+// Whole: an equation without fractions that the other methods bring down to linear and
+// quadratic ones.
+enum class ReducibleKind { Rational, Biquadratic, FactorX, Whole };
 
-// "rational", "biquadratic", "factor-x"
+// "rational", "biquadratic", "factor-x", "whole"
 std::string_view ReducibleKindName(ReducibleKind kind);
-
-// A root found on the way and dropped from the answer: it makes a denominator zero, or it is
-// a negative value of t = x².
-enum class Exclusion { Domain, NegativeT };
-
-// "domain", "negative-t"
-std::string_view ExclusionName(Exclusion exclusion);
-
-struct ExcludedRoot {
-    Root value;
-    Exclusion reason = Exclusion::Domain;
-};
 
 struct ReducibleSolution {
     ReducibleKind kind = ReducibleKind::Rational;
@@ -42,6 +33,9 @@ struct ReducibleSolution {
     bool everyNumber = false; // every x the denominators allow is a root
     std::vector<Root> domainPoints; // where a denominator is zero, ascending
     Factored commonDenominator; // the one both sides were multiplied by; 1 without fractions
+    // Solved as typed, before any bracket was opened: the reduction's lines are not its way.
+    bool asTyped = false;
+    std::vector<Method> methods; // in the order the lines use them
 };
 
 // The solution of a school equation of these kinds, or the Russian message why it is not
@@ -50,6 +44,9 @@ struct ReducibleReading {
     std::optional<ReducibleSolution> solution;
     std::string refusal;
 };
+
+// The methods of the reduction's steps, in order: open-brackets, move-terms, …
+std::vector<Method> MethodsOf(const Reduction& reduction);
 
 // Examples, at precision 2 with ",":
 //   "x^2/(x-3)=9/(x-3)"   -> rational, roots {−3}, excluded {3, domain},

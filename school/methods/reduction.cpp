@@ -276,28 +276,6 @@ Reduction Reduce(const Equation& equation)
     return reduction;
 }
 
-bool IsBiquadratic(const Polynomial& standard)
-{
-    return standard.Degree() == 4 && standard.Coefficient(3) == 0 && standard.Coefficient(1) == 0
-        && standard.Coefficient(0) != 0;
-}
-
-bool IsReducible(const Polynomial& standard)
-{
-    const int degree = standard.Degree();
-    if (degree < 3 || degree > 4)
-        return false;
-    if (IsBiquadratic(standard))
-        return true;
-    return LowestPower(standard) >= degree - 2;
-}
-
-std::string HigherDegreeRefusal(std::string_view what, int degree)
-{
-    return std::string(what) + " " + std::to_string(degree) + "-й степени; "
-        + std::string(kSolvedDegrees);
-}
-
 SchoolEquation ReadSchoolReduction(std::string_view text)
 {
     SchoolReading reading = ReadSchoolEquation(text);
@@ -306,14 +284,6 @@ SchoolEquation ReadSchoolReduction(std::string_view text)
     if (reading.equation->rational)
         return { std::move(reading.equation), std::nullopt, {} };
     Reduction reduction = Reduce(*reading.equation);
-    if (reduction.kind == ReducedKind::HigherDegree && !IsReducible(reduction.standard)) {
-        const bool opened = !reduction.steps.empty()
-            && std::holds_alternative<OpenBrackets>(reduction.steps.front());
-        return { std::move(reading.equation), std::nullopt,
-            HigherDegreeRefusal(
-                opened ? "после раскрытия скобок получилось уравнение" : "это уравнение",
-                reduction.standard.Degree()) };
-    }
     return { std::move(reading.equation), std::move(reduction), {} };
 }
 

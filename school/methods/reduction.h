@@ -103,21 +103,9 @@ std::vector<std::pair<const Expression*, bool>> TermsOf(const Expression& side);
 //   "2x^2-7x+9=0"        -> no steps; standard 2x² − 7x + 9
 Reduction Reduce(const Equation& equation);
 
-// a·x⁴ + b·x² + c with c ≠ 0.
-bool IsBiquadratic(const Polynomial& standard);
-
-// Whether a standard form of degree 3 or 4 is one these methods solve: biquadratic, or x³
-// or more taken out leaves a quadratic, linear or constant factor.
-bool IsReducible(const Polynomial& standard);
-
-// The message for a standard form of higher degree that is not solved, after `what`.
-// Example: ("это уравнение", 5) -> "это уравнение 5-й степени; из уравнений выше второй
-//          степени решаются только биквадратные и те, где x выносится за скобки"
-std::string HigherDegreeRefusal(std::string_view what, int degree);
-
-// A text that is a school equation this program solves, brought to its standard form; or the
-// Russian message why not. A fractional one (equation->rational) has neither: SolveReducible
-// takes it; so does a standard form of degree 3 or 4 that IsReducible accepts.
+// A text that is a school equation, brought to its standard form; or the reader's Russian
+// message why not. A fractional one (equation->rational) has no standard form: SolveReducible
+// takes it, and a standard form above the second degree.
 struct SchoolEquation {
     std::optional<Equation> equation;
     std::optional<Reduction> reduction;
@@ -125,10 +113,8 @@ struct SchoolEquation {
 };
 
 // Examples:
-//   ReadSchoolReduction("(x + 1)³ = 0") -> refusal "после раскрытия скобок получилось уравнение
-//                                          3-й степени; из уравнений выше второй …"
-//   ReadSchoolReduction("x³ = 1")       -> refusal "это уравнение 3-й степени; …"
 //   ReadSchoolReduction("x³ = x")       -> reduction of kind HigherDegree, standard x³ − x
+//   ReadSchoolReduction("x = (")        -> refusal "после «(» не хватает числа или x (5-й символ)"
 //   ReadSchoolReduction("x + 1 = 2")    -> reduction of kind Linear
 SchoolEquation ReadSchoolReduction(std::string_view text);
 

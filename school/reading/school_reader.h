@@ -22,8 +22,7 @@ inline constexpr int kMaxDigits = 2'000; // any exact number met on the way
 
 // What every message on a degree too high ends with.
 inline constexpr std::string_view kSolvedDegrees
-    = "из уравнений выше второй степени решаются только биквадратные и те, где x выносится за "
-      "скобки";
+    = "решаются уравнения не выше 8-й степени, которые сводятся к линейным и квадратным";
 
 // One node of a side as typed, with its exact value.
 struct Expression {

@@ -333,8 +333,8 @@ TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
     EXPECT_EQ(run.status, 1);
 }
 
-// The window refuses the notation, and the exit status says so as for any refused text; the
-// steps start from the equation as printed.
+// The window refuses the notation, which the first line says once; the steps start from the
+// equation as printed, and a text whose steps are written is no error.
 TEST(StepsMode, SolvesASchoolEquationFromItsPrintedForm)
 {
     const CliRun run = RunCli("--steps -p 2 '(x − 3)(x + 3) = 7'");
@@ -347,15 +347,15 @@ TEST(StepsMode, SolvesASchoolEquationFromItsPrintedForm)
           "Неполное квадратное уравнение: b = 0\n"))
         << run.out;
     EXPECT_TRUE(run.out.ends_with("\nОтвет: −4; 4.\n")) << run.out;
-    EXPECT_EQ(run.err,
-        "quadratic-cli: запись уравнения не принята: «(x − 3)(x + 3) = 7» (справка: quadratic-cli "
-        "--help)\n");
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 
-    // Without --steps nothing changes: no lines, the same message.
+    // Without --steps nothing changes: no lines, the window's message and status.
     const CliRun plain = RunCli("-p 2 '(x − 3)(x + 3) = 7'");
     EXPECT_EQ(plain.out, "");
-    EXPECT_EQ(plain.err, run.err);
+    EXPECT_EQ(plain.err,
+        "quadratic-cli: запись уравнения не принята: «(x − 3)(x + 3) = 7» (справка: quadratic-cli "
+        "--help)\n");
     EXPECT_EQ(plain.status, 1);
 
     // What the school reader refuses gets its message, and the status of a refused text.
@@ -371,7 +371,7 @@ TEST(StepsMode, SolvesASchoolEquationFromItsPrintedForm)
         std::string::npos)
         << blocks.out;
     EXPECT_TRUE(blocks.out.ends_with("\n2x = 4\nx = 2\nОтвет: 2.\n")) << blocks.out;
-    EXPECT_EQ(blocks.status, 1);
+    EXPECT_EQ(blocks.status, 0);
 }
 
 TEST(StepsMode, WritesTheLocalesDecimalSeparator)
@@ -449,10 +449,12 @@ TEST(JsonMode, AnswersEachCaseAsCheckDoesWithTheStepsBeside)
             continue;
         ASSERT_TRUE(steps.is_object());
         for (const char* key : { "case", "exact", "discriminant", "roots", "complex_roots", "text",
-                 "differs", "excluded" })
+                 "differs", "excluded", "methods" })
             EXPECT_TRUE(steps.contains(key)) << key;
         EXPECT_EQ(steps.contains("reduction"), !accepted);
-        EXPECT_EQ(steps.size(), accepted ? 8u : 9u);
+        EXPECT_EQ(steps.size(), accepted ? 9u : 10u);
+        ASSERT_TRUE(steps.at("methods").is_array());
+        EXPECT_FALSE(steps.at("methods").empty());
         EXPECT_EQ(steps.at("excluded"), nlohmann::json::array());
         EXPECT_TRUE(steps.at("case").is_string());
         EXPECT_EQ(steps.at("exact").size(), 3u);
@@ -513,7 +515,7 @@ TEST(JsonMode, GivesASchoolEquationItsStepsWithTheReduction)
     }
 
     const nlohmann::json squares = nlohmann::json::parse(objects[0]).at("steps");
-    EXPECT_EQ(squares.size(), 9u);
+    EXPECT_EQ(squares.size(), 10u);
     EXPECT_EQ(squares.at("reduction"), nlohmann::json::parse(R"({"a":"1","b":"0","c":"-16",
         "lines":["Раскроем скобки по формуле разности квадратов: (x − 3)(x + 3) = x² − 9",
             "x² − 9 = 7", "Перенесём все члены в левую часть, меняя их знаки: x² − 9 − 7 = 0",
@@ -549,28 +551,34 @@ TEST(JsonMode, NamesTheKindAndTheDroppedRootsOfEquationsThatComeDownToQuadratic)
         "2\tx^2/(x-3)=9/(x-3)\n"
         "2\tx^4+3x^2-4=0\n"
         "2\tx^3-4x=0\n"
+        "2\t(x − 1)(x − 2)(x − 3) = 0\n"
         "2\tx^3+x+1=0\n");
     ASSERT_EQ(json.status, 0) << json.err;
     const std::vector<std::string> objects = Split(json.out, '\n');
-    ASSERT_EQ(objects.size(), 5u) << json.out;
+    ASSERT_EQ(objects.size(), 6u) << json.out;
     const struct {
         std::string kind;
         std::string roots;
         std::string excluded;
         std::string answer;
+        std::string methods;
     } cases[] = {
-        { "rational", R"(["-3"])", R"([{"value":"3","reason":"domain"}])", "Ответ: −3." },
+        { "rational", R"(["-3"])", R"([{"value":"3","reason":"domain"}])", "Ответ: −3.",
+            R"(["multiply-by-denominator","move-terms","incomplete-b0","domain-check"])" },
         { "biquadratic", R"(["-1","1"])", R"([{"value":"-4","reason":"negative-t"}])",
-            "Ответ: −1; 1." },
-        { "factor-x", R"(["-2","0","2"])", "[]", "Ответ: −2; 0; 2." },
+            "Ответ: −1; 1.", R"(["biquadratic","discriminant","nonnegative-t"])" },
+        { "factor-x", R"(["-2","0","2"])", "[]", "Ответ: −2; 0; 2.",
+            R"(["common-factor","zero-product","incomplete-b0"])" },
+        { "whole", R"(["1","2","3"])", "[]", "Ответ: 1; 2; 3.", R"(["zero-product","linear"])" },
     };
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(objects[i]);
         const nlohmann::json object = nlohmann::json::parse(objects[i]);
         EXPECT_EQ(object.at("accepted"), false);
         const nlohmann::json& steps = object.at("steps");
-        EXPECT_EQ(steps.size(), 9u);
+        EXPECT_EQ(steps.size(), 10u);
         EXPECT_EQ(steps.at("case"), cases[i].kind);
+        EXPECT_EQ(steps.at("methods"), nlohmann::json::parse(cases[i].methods));
         EXPECT_EQ(steps.at("roots"), nlohmann::json::parse(cases[i].roots));
         EXPECT_EQ(steps.at("excluded"), nlohmann::json::parse(cases[i].excluded));
         EXPECT_EQ(steps.at("text").back(), cases[i].answer);
@@ -580,7 +588,7 @@ TEST(JsonMode, NamesTheKindAndTheDroppedRootsOfEquationsThatComeDownToQuadratic)
         EXPECT_EQ(steps.at("differs"), false);
     }
     // A cubic equation no method here solves is refused, as any text the reader refuses.
-    EXPECT_TRUE(nlohmann::json::parse(objects[3]).at("steps").is_null());
+    EXPECT_TRUE(nlohmann::json::parse(objects[4]).at("steps").is_null());
 }
 
 // --steps shows these equations as the steps window does, after the line on the window.

@@ -232,26 +232,16 @@ TEST(Reduction, StepsAreValues)
             "Приведём подобные слагаемые: x² − x = 0" }));
 }
 
-TEST(Reduction, RefusesAboveTheSecondDegreeWhatNoMethodSolves)
+// Above the second degree the reduction only brings the equation to its standard form: the
+// methods decide whether it is solved.
+TEST(Reduction, LeavesHigherDegreesToTheMethods)
 {
-    const std::string kinds
-        = "-й степени; из уравнений выше второй степени решаются только биквадратные и те, где x "
-          "выносится за скобки";
-    const struct {
-        std::string text;
-        std::string refusal;
-    } cases[] = {
-        { "(x + 1)³ = 0", "после раскрытия скобок получилось уравнение 3" + kinds },
-        { "x³ = 1", "это уравнение 3" + kinds },
-        { "x⁴ − 5x³ + 4 = 0", "это уравнение 4" + kinds },
-        { "x^5 = x", "это уравнение 5" + kinds },
-    };
-    for (const auto& [text, refusal] : cases) {
+    for (const std::string text : { "(x + 1)³ = 0", "x³ = 1", "x⁴ − 5x³ + 4 = 0", "x^5 = x" }) {
         SCOPED_TRACE(text);
         const SchoolEquation school = ReadSchoolReduction(text);
-        EXPECT_FALSE(school.reduction);
-        EXPECT_TRUE(school.equation);
-        EXPECT_EQ(school.refusal, refusal);
+        ASSERT_TRUE(school.reduction);
+        EXPECT_EQ(school.reduction->kind, ReducedKind::HigherDegree);
+        EXPECT_EQ(school.refusal, "");
     }
     EXPECT_EQ(
         ReadSchoolReduction("x = (").refusal, "после «(» не хватает числа или x (5-й символ)");

@@ -151,7 +151,7 @@ TEST(SchoolSteps, TextTheWindowReadsKeepsTheWindowsSteps)
 TEST(SchoolSteps, RefusedTextGetsTheReadersMessageAlone)
 {
     const std::string tooLong(kMaxCharacters + 1, '1');
-    for (const std::string& text : Strings { "2x^2 + 3#", "", "(x + 1)³ = 0", "1/(x³ − 1) = 2",
+    for (const std::string& text : Strings { "2x^2 + 3#", "", "x³ + x + 1 = 0", "1/(x³ − 1) = 2",
              "x = 1 = 2", "x/0 = 1", tooLong + "=x" }) {
         SCOPED_TRACE(text.substr(0, 40));
         const SchoolSteps school = SolveSchoolSteps(text, 2, ",");

@@ -1,0 +1,107 @@
+#include "solution_tree.h"
+
+#include <algorithm>
+
+namespace quadratic {
+
+namespace {
+
+    void Collect(const SolutionNode& node, std::vector<Method>& methods)
+    {
+        const auto add = [&methods](Method method) {
+            if (std::find(methods.begin(), methods.end(), method) == methods.end())
+                methods.push_back(method);
+        };
+        add(node.method);
+        if (node.method == Method::Discriminant || node.method == Method::IncompleteB0
+            || node.method == Method::IncompleteC0) {
+            for (const Transformation& transformation : node.quadratic.transformations)
+                add(transformation.factor < 0       ? Method::MultiplyByMinusOne
+                        : transformation.factor < 1 ? Method::DivideByCommonNumber
+                                                    : Method::MultiplyByDenominator);
+            // The notebook gives the even b's second way beside D.
+            const Transformation reduced = Reduced(node.quadratic);
+            if (node.method == Method::Discriminant && reduced.b.get_den() == 1
+                && reduced.b.get_num() % 2 == 0)
+                add(Method::DiscriminantEven);
+        }
+        for (const SolutionNode& child : node.children)
+            if (!(node.method == Method::ZeroProduct && IsPowerOfX(child.equation)))
+                Collect(child, methods);
+        if (!node.excluded.empty())
+            add(Method::NonNegativeT);
+    }
+
+} // namespace
+
+std::string_view MethodName(Method method)
+{
+    switch (method) {
+    case Method::OpenBrackets:
+        return "open-brackets";
+    case Method::MoveTerms:
+        return "move-terms";
+    case Method::CollectLikeTerms:
+        return "collect-like-terms";
+    case Method::MultiplyByDenominator:
+        return "multiply-by-denominator";
+    case Method::MultiplyByMinusOne:
+        return "multiply-by-minus-one";
+    case Method::DivideByCommonNumber:
+        return "divide-by-common-number";
+    case Method::ZeroProduct:
+        return "zero-product";
+    case Method::CommonFactor:
+        return "common-factor";
+    case Method::Grouping:
+        return "grouping";
+    case Method::DifferenceOfSquares:
+        return "difference-of-squares";
+    case Method::EqualPowers:
+        return "equal-powers";
+    case Method::SumOfSquares:
+        return "sum-of-squares";
+    case Method::Substitution:
+        return "substitution";
+    case Method::Biquadratic:
+        return "biquadratic";
+    case Method::RationalRoot:
+        return "rational-root";
+    case Method::PowerOfX:
+        return "power-of-x";
+    case Method::Linear:
+        return "linear";
+    case Method::Discriminant:
+        return "discriminant";
+    case Method::DiscriminantEven:
+        return "discriminant-even";
+    case Method::IncompleteB0:
+        return "incomplete-b0";
+    case Method::IncompleteC0:
+        return "incomplete-c0";
+    case Method::DomainCheck:
+        return "domain-check";
+    case Method::NonNegativeT:
+        return "nonnegative-t";
+    }
+    return {};
+}
+
+std::string_view ExclusionName(Exclusion exclusion)
+{
+    return exclusion == Exclusion::Domain ? "domain" : "negative-t";
+}
+
+bool IsPowerOfX(const Polynomial& factor)
+{
+    return factor.TermCount() == 1 && factor.Degree() >= 1;
+}
+
+std::vector<Method> MethodsOf(const SolutionNode& node)
+{
+    std::vector<Method> methods;
+    Collect(node, methods);
+    return methods;
+}
+
+} // namespace quadratic
