@@ -382,6 +382,10 @@ TEST(StepsMode, WritesTheLocalesDecimalSeparator)
         "--steps -p 2 'x^2-2,5x+1=0'", "", "LOCPATH='" TEST_LOCALE_DIR "' LC_ALL=ru_RU.UTF-8");
     EXPECT_NE(run.out.find("\nx² − 2,5x + 1 = 0\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nx₂ = (5 − 3)/4 = 1/2 = 0,5\n"), std::string::npos) << run.out;
+    // A school equation the window refuses is written with the same comma.
+    const CliRun school
+        = RunCli("--steps 'x = 0,5'", "", "LOCPATH='" TEST_LOCALE_DIR "' LC_ALL=ru_RU.UTF-8");
+    EXPECT_TRUE(school.out.ends_with("\nx = 0,5\nОтвет: 0,5.\n")) << school.out;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator)
@@ -611,12 +615,17 @@ TEST(JsonMode, WritesThePointWhateverTheLocale)
 {
     if (!std::filesystem::exists(TEST_LOCALE_DIR "/ru_RU.UTF-8"))
         GTEST_SKIP() << "no Russian locale could be built";
-    const CliRun run
-        = RunCli("--json", "2\tx^2-2,5x+1=0\n", "LOCPATH='" TEST_LOCALE_DIR "' LC_ALL=ru_RU.UTF-8");
+    const CliRun run = RunCli("--json", "2\tx^2-2,5x+1=0\n0\tx = 0,5\n",
+        "LOCPATH='" TEST_LOCALE_DIR "' LC_ALL=ru_RU.UTF-8");
     ASSERT_EQ(run.status, 0) << run.err;
-    const nlohmann::json object = nlohmann::json::parse(run.out);
-    const nlohmann::json& text = object.at("steps").at("text");
-    EXPECT_EQ(text[0], "x² − 2.5x + 1 = 0");
+    const std::vector<std::string> objects = Split(run.out, '\n');
+    ASSERT_EQ(objects.size(), 3u) << run.out;
+    const nlohmann::json accepted = nlohmann::json::parse(objects[0]).at("steps").at("text");
+    EXPECT_EQ(accepted[0], "x² − 2.5x + 1 = 0");
+    // A school equation the window refuses: its steps too.
+    const nlohmann::json school = nlohmann::json::parse(objects[1]).at("steps").at("text");
+    EXPECT_NE(std::find(school.begin(), school.end(), "x = 0.5"), school.end()) << school;
+    EXPECT_EQ(school.back(), "Ответ: 0.5.");
     const auto decimalComma = [](const std::string& line) {
         for (std::size_t at = 1; at + 1 < line.size(); ++at) {
             if (line[at] == ',' && std::isdigit(static_cast<unsigned char>(line[at - 1]))
@@ -625,8 +634,9 @@ TEST(JsonMode, WritesThePointWhateverTheLocale)
         }
         return false;
     };
-    for (const auto& line : text)
-        EXPECT_FALSE(decimalComma(line.get<std::string>())) << line;
+    for (const nlohmann::json* text : { &accepted, &school })
+        for (const auto& line : *text)
+            EXPECT_FALSE(decimalComma(line.get<std::string>())) << line;
 }
 
 TEST(JsonMode, RefusesAMalformedLineAsCheckDoes)

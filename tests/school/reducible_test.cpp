@@ -109,6 +109,23 @@ TEST(Reducible, FractionalEquations)
         { "x^2/(x^2-2)=2/(x^2-2)", ReducibleKind::Rational, {},
             { { "-sqrt(2)", "domain" }, { "sqrt(2)", "domain" } },
             { "ОДЗ: x ≠ −√2, x ≠ √2", "Ответ: корней нет." } },
+        // The zeros of x² − 2 named in the answer when every number is a root, and the roots
+        // kept checked against them.
+        { "(x^2-2)/(x^2-2) = 1", ReducibleKind::Rational, {}, {},
+            { "Ответ: x — любое число, кроме −√2; √2." } },
+        { "1/(x^2-2) = 1", ReducibleKind::Rational, { "-sqrt(3)", "sqrt(3)" }, {},
+            { "x = −√3, x = √3 удовлетворяют ОДЗ", "Ответ: −√3 ≈ −1,73; √3 ≈ 1,73." } },
+        // 3 − x taken as −(x − 3): the common denominator is x − 3, not (x − 3)(−x + 3).
+        { "x/(x-3) = 3/(3-x) + 2", ReducibleKind::Rational, { "9" }, {},
+            { "Разложим знаменатели на множители: −x + 3 = −(x − 3)", "ОДЗ: x ≠ 3",
+                "Умножим обе части на общий знаменатель x − 3: x = −3 + 2(x − 3)", "Ответ: 9." } },
+        // The number moved to the right changes its sign: −x − 2 = 0 gives −x = 2.
+        { "x/(x+1) = 2", ReducibleKind::Rational, { "-2" }, {},
+            { "Приведём подобные слагаемые: −x − 2 = 0", "−x = 2", "x = −2", "Ответ: −2." } },
+        // The extraneous root zeroes the second denominator, not the first.
+        { "2/x + x/(x-1) = 1/(x-1)", ReducibleKind::Rational, { "-2" }, { { "1", "domain" } },
+            { "x = 1 не удовлетворяет ОДЗ: знаменатель x − 1 обращается в нуль",
+                "x = −2 удовлетворяет ОДЗ", "Ответ: −2." } },
         { "x/x=1", ReducibleKind::Rational, {}, {}, { "Ответ: x — любое число, кроме 0." } },
         { "2/(x-1)^2 = 1 - 1/(x-1)", ReducibleKind::Rational, { "0", "3" }, {},
             { "Разложим знаменатели на множители: x² − 2x + 1 = (x − 1)²",
@@ -258,6 +275,7 @@ TEST(Factorize, DenominatorsAsAPupilFactorsThem)
         { { mpq_class(-1, 2), 1 }, "(2x − 1)/2" },
         { { -3, mpq_class(9, 2) }, "3(3x − 2)/2" },
         { { 1, 0, -1 }, "−(x − 1)(x + 1)" },
+        { { 3, -1 }, "−(x − 3)" },
     };
     for (const auto& [coefficients, text] : cases) {
         SCOPED_TRACE(text);
