@@ -99,6 +99,27 @@ namespace {
 
     bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
+    bool IsSign(char32_t c) { return c == '+' || c == '-' || c == 0x2212 || c == 0x2013; }
+
+    // The letter of the unknown that `c` is, as the steps write it; empty for any other character.
+    std::string UnknownLetter(char32_t c)
+    {
+        if (c >= 'a' && c <= 'z')
+            return std::string(1, static_cast<char>(c));
+        if (c >= 'A' && c <= 'Z')
+            return std::string(1, static_cast<char>(c - 'A' + 'a'));
+        switch (c) {
+        case 0x0445: // х, the Cyrillic letter a Russian keyboard types in place of x
+        case 0x0425: // Х
+            return "x";
+        case 0x0443: // у, a letter of its own: the steps write it back as the pupil typed it
+        case 0x0423: // У
+            return "у";
+        default:
+            return {};
+        }
+    }
+
     // ⁰¹²³⁴⁵⁶⁷⁸⁹ as 0..9, -1 for any other character.
     int SuperscriptDigit(char32_t c)
     {
@@ -135,6 +156,7 @@ namespace {
         int position = 0;
         std::string text; // as typed, for messages
         std::string digits, fraction; // Number; Superscript: its value's digits
+        std::string letter; // Unknown: as the steps write it
     };
 
     using Kind = Token::Kind;
@@ -149,6 +171,9 @@ namespace {
 
         const Token& Peek() const { return m_next; }
         Token Next() { return std::exchange(m_next, Scan()); }
+
+        // The letter of every unknown scanned so far, x before the first.
+        const std::string& Unknown() const { return m_unknown; }
 
     private:
         char32_t At(std::size_t i) const { return i < m_characters.size() ? m_characters[i] : 0; }
@@ -172,7 +197,23 @@ namespace {
                 return token;
             }
             ++m_index;
+            token.letter = UnknownLetter(c);
+            if (!token.letter.empty())
+                return ScanUnknown(token);
             token.kind = SymbolKind(c, token.position);
+            return token;
+        }
+
+        Token ScanUnknown(Token& token)
+        {
+            token.kind = Kind::Unknown;
+            if (m_unknownText.empty()) {
+                m_unknown = token.letter;
+                m_unknownText = token.text;
+            } else if (token.letter != m_unknown) {
+                Refuse("в уравнении две разные буквы: «" + m_unknownText + "» и «" + token.text
+                    + "»" + quadratic::At(token.position) + "; неизвестное должно быть одно");
+            }
             return token;
         }
 
@@ -191,17 +232,36 @@ namespace {
                     token.fraction += static_cast<char>(At(m_index));
                 token.text += separator + token.fraction;
             }
+            RefuseExponent(token);
             return token;
+        }
+
+        // 2,5E-3 may be a number, as the main window reads it, or 2,5·e − 3; rather than guess,
+        // the reader takes neither. An e after a number that no sign and digit follow, as in 2e²,
+        // can only be the letter.
+        void RefuseExponent(const Token& number) const
+        {
+            const char32_t letter = At(m_index);
+            if (letter != 'e' && letter != 'E')
+                return;
+            std::size_t end = m_index + 1;
+            if (IsSign(At(end)))
+                ++end;
+            if (!IsDigit(At(end)))
+                return;
+            while (IsDigit(At(end)))
+                ++end;
+            std::string text = number.text;
+            for (std::size_t i = m_index; i < end; ++i)
+                text += EncodeUtf8(At(i));
+            Refuse("число с порядком «" + text + "»" + quadratic::At(number.position)
+                + " не читается: напишите его десятичной дробью, а если «" + EncodeUtf8(letter)
+                + "» — неизвестное, поставьте перед ним знак умножения");
         }
 
         static Kind SymbolKind(char32_t c, int position)
         {
             switch (c) {
-            case 'x':
-            case 'X':
-            case 0x0445: // х, the Cyrillic letter a Russian keyboard types in its place
-            case 0x0425: // Х
-                return Kind::Unknown;
             case '+':
                 return Kind::Plus;
             case '-':
@@ -241,6 +301,8 @@ namespace {
 
         std::vector<char32_t> m_characters;
         std::size_t m_index = 0;
+        std::string m_unknown = "x";
+        std::string m_unknownText; // the first unknown as typed, empty before it
         Token m_next;
     };
 
@@ -277,6 +339,7 @@ namespace {
             equation.decimals = m_decimals;
             equation.fractions = m_fractions;
             equation.rational = m_rational;
+            equation.unknown = m_lexer.Unknown();
             return equation;
         }
 
@@ -300,8 +363,8 @@ namespace {
                 if (m_nesting == 0)
                     CheckCommonDenominator(term);
                 else if (!term.denominator.IsConstant())
-                    Refuse("дробь с x в знаменателе в скобках" + At(term.position)
-                        + ": такие уравнения пока не решаются");
+                    Refuse("дробь с " + m_lexer.Unknown() + " в знаменателе в скобках"
+                        + At(term.position) + ": такие уравнения пока не решаются");
                 AddTerm(sum, term, subtracted);
                 sum.operands.push_back(std::move(term));
                 sum.subtracted.push_back(subtracted);
@@ -320,7 +383,7 @@ namespace {
         }
 
         // sum ± term over their lowest common denominator.
-        static void AddTerm(Expression& sum, const Expression& term, bool subtracted)
+        void AddTerm(Expression& sum, const Expression& term, bool subtracted)
         {
             Polynomial numerator = term.value;
             if (term.denominator != sum.denominator) {
@@ -466,7 +529,7 @@ namespace {
             return primary;
         }
 
-        [[noreturn]] static void RefuseMissingOperand(const Token* before, const Token& next)
+        [[noreturn]] void RefuseMissingOperand(const Token* before, const Token& next) const
         {
             if (!before)
                 Refuse(next.kind == Kind::Equals ? std::string("слева от «=» ничего нет")
@@ -474,7 +537,8 @@ namespace {
                             + "»" + At(next.position));
             if (before->kind == Kind::Equals && next.kind == Kind::End)
                 Refuse("справа от «=» ничего нет");
-            Refuse("после «" + before->text + "» не хватает числа или x" + At(before->position));
+            Refuse("после «" + before->text + "» не хватает числа или " + m_lexer.Unknown()
+                + At(before->position));
         }
 
         Expression Multiply(Expression left, Expression right)
@@ -516,7 +580,7 @@ namespace {
                 quotient.value = left.value;
                 quotient.denominator = left.denominator * right.value;
                 if (quotient.denominator.Degree() > 2)
-                    Refuse("знаменатель с x" + At(position)
+                    Refuse("знаменатель с " + m_lexer.Unknown() + At(position)
                         + " выше второй степени: такие уравнения пока не решаются");
                 m_rational = true;
             }
@@ -552,10 +616,11 @@ namespace {
             return value;
         }
 
-        [[noreturn]] static void RefuseDegree(int position)
+        [[noreturn]] void RefuseDegree(int position) const
         {
-            Refuse("получается x в степени выше " + std::to_string(kMaxDegree) + "-й" + At(position)
-                + "; " + std::string(kSolvedDegrees));
+            Refuse("получается " + m_lexer.Unknown() + " в степени выше "
+                + std::to_string(kMaxDegree) + "-й" + At(position) + "; "
+                + std::string(kSolvedDegrees));
         }
 
         [[noreturn]] static void RefuseSize(int position)

@@ -95,12 +95,73 @@ TEST(SchoolReader, ReadsTheNotationsOfATextbook)
     }
 }
 
+// A textbook's unknown is y, z, t or a as often as x; the steps write it as the pupil typed it.
+TEST(SchoolReader, ReadsAnyOneLetterAsTheUnknown)
+{
+    const struct {
+        std::string text;
+        std::string unknown;
+        Polynomial difference;
+    } cases[] = {
+        { "y² − 25 = 0", "y", Coefficients({ -25, 0, 1 }) },
+        { "Y^2=4", "y", Coefficients({ -4, 0, 1 }) },
+        { "z(z − 3) = 0", "z", Coefficients({ 0, -3, 1 }) },
+        { "t^2 - 5t + 6 = 0", "t", Coefficients({ 6, -5, 1 }) },
+        { "a² = 2a·A", "a", Coefficients({ 0, 0, -1 }) },
+        // The Cyrillic у is a letter of its own; the Cyrillic х, small or capital, is x.
+        { "у² = 9", "у", Coefficients({ -9, 0, 1 }) },
+        { "У = 1", "у", Coefficients({ -1, 1 }) },
+        { "Х² = 4", "x", Coefficients({ -4, 0, 1 }) },
+        { "x² − х + X = 0", "x", Coefficients({ 0, 0, 1 }) },
+        // e after a number is the letter unless digits follow it.
+        { "2e² = 4e - 2", "e", Coefficients({ 2, -4, 2 }) },
+        { "3E^2 = e", "e", Coefficients({ 0, -1, 3 }) },
+        { "2 = 2", "x", Coefficients({}) },
+    };
+    for (const auto& [text, unknown, difference] : cases) {
+        SCOPED_TRACE(text);
+        const SchoolReading reading = ReadSchoolEquation(text);
+        ASSERT_TRUE(reading.equation) << reading.refusal;
+        EXPECT_EQ(reading.equation->unknown, unknown);
+        EXPECT_EQ(Difference(text), difference);
+    }
+    const SchoolReading fraction = ReadSchoolEquation("p/(p − 1) = 2");
+    ASSERT_TRUE(fraction.equation);
+    EXPECT_EQ(fraction.equation->unknown, "p");
+    EXPECT_EQ(fraction.equation->left.denominator, Coefficients({ -1, 1 }));
+}
+
+// The main window reads 2,5E-3 as a number; here it may as well be 2,5·e − 3, and the pupil is
+// asked which.
+TEST(SchoolReader, RefusesANumberWithAnExponent)
+{
+    const std::string decimal = " не читается: напишите его десятичной дробью, а если «";
+    const std::string times = "» — неизвестное, поставьте перед ним знак умножения";
+    const struct {
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        { "2,5E-3x^2 = 0", "число с порядком «2,5E-3» (1-й символ)" + decimal + "E" + times },
+        { "x² = 1e5", "число с порядком «1e5» (6-й символ)" + decimal + "e" + times },
+        { "e = 2e−30", "число с порядком «2e−30» (5-й символ)" + decimal + "e" + times },
+        { "e = 2.0E+3", "число с порядком «2.0E+3» (5-й символ)" + decimal + "E" + times },
+    };
+    for (const auto& [text, refusal] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Refusal(text), refusal);
+    }
+    // A sign with no digit after it, or a space, leaves e the letter.
+    EXPECT_EQ(Difference("2e- e = 1"), Coefficients({ -1, 1 }));
+    EXPECT_EQ(Difference("2e -3 = 1"), Coefficients({ -4, 2 }));
+}
+
 TEST(SchoolReader, KeepsTheTermsAsTyped)
 {
     const SchoolReading homework = ReadSchoolEquation("(x − 3)(x + 3) = 7");
     ASSERT_TRUE(homework.equation);
     EXPECT_EQ(homework.equation->left.value, Coefficients({ -9, 0, 1 }));
     EXPECT_EQ(homework.equation->right.value, Coefficients({ 7 }));
+    EXPECT_EQ(homework.equation->unknown, "x");
     EXPECT_FALSE(homework.equation->decimals);
     EXPECT_FALSE(homework.equation->fractions);
 
@@ -132,7 +193,7 @@ TEST(SchoolReader, RefusesNamingWhatAndWhere)
         { "   ", "уравнение не введено" },
         { "2x^2 + 3#", "непонятный знак «#» (9-й символ)" },
         // Places count characters, not bytes: "²" and "−" take two and three bytes.
-        { "x² − 1 = y", "непонятный знак «y» (10-й символ)" },
+        { "x² − 1 = ж", "непонятный знак «ж» (10-й символ)" },
         { "x = 1\x01", "непонятный управляющий знак U+0001 (6-й символ)" },
         { "x = \xff", "байт не в кодировке UTF-8 (5-й символ)" },
         { "x^2 - 9", "нет знака «=»: у уравнения две части, левая и правая" },
@@ -170,6 +231,23 @@ TEST(SchoolReader, RefusesNamingWhatAndWhere)
             "дробь с x в знаменателе в скобках (8-й символ): такие уравнения "
             "пока не решаются" },
         { "x/(2 − 2) = 1", "деление на нуль (2-й символ)" },
+        // One unknown, whatever its letter; the messages name the letter typed.
+        { "x^2 + y = 0",
+            "в уравнении две разные буквы: «x» и «y» (7-й символ); неизвестное должно быть одно" },
+        { "a^2 - 2ab = 0",
+            "в уравнении две разные буквы: «a» и «b» (9-й символ); неизвестное должно быть одно" },
+        { "Х² + X = у",
+            "в уравнении две разные буквы: «Х» и «у» (10-й символ); неизвестное должно быть одно" },
+        // They look alike, but у is read as a Cyrillic letter and y as a Latin one.
+        { "y = у",
+            "в уравнении две разные буквы: «y» и «у» (5-й символ); неизвестное должно быть одно" },
+        { "y + = 2", "после «+» не хватает числа или y (3-й символ)" },
+        { "z²³ = 1",
+            "получается z в степени выше 8-й (1-й символ); " + std::string(kSolvedDegrees) },
+        { "1/(t^3 − 1) = 2",
+            "знаменатель с t (2-й символ) выше второй степени: такие уравнения пока не решаются" },
+        { "2(1/у + 1) = 2",
+            "дробь с у в знаменателе в скобках (3-й символ): такие уравнения пока не решаются" },
         { "x : 0 = 1", "деление на нуль (3-й символ)" },
     };
     for (const auto& [text, refusal] : cases) {
