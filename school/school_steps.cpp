@@ -7,6 +7,7 @@
 #include "writing/notebook.h"
 #include "writing/reduction_notebook.h"
 #include "writing/root_text.h"
+#include "writing/tree_notebook.h"
 
 #include <algorithm>
 
@@ -158,11 +159,86 @@ namespace {
         return school;
     }
 
+    // Everything the steps write in x written in the equation's own letter: its lines, its
+    // message and its graph's caption, where y is the function's name unless y is the unknown.
+    SchoolSteps InLetter(SchoolSteps school, std::string_view unknown)
+    {
+        if (unknown == "x")
+            return school;
+        // The parabola's y is the function's value: with y the unknown, it is f(y).
+        if (unknown == "y")
+            for (std::string& line : school.steps.lines)
+                if (line.starts_with("Вершина параболы"))
+                    for (const auto& [from, to] : { std::pair { "y₀ = ", "f(x₀) = " },
+                             std::pair { "параболы y = ", "параболы f(x) = " } })
+                        if (const std::size_t at = line.find(from); at != std::string::npos)
+                            line.replace(at, std::string_view(from).size(), to);
+        school.steps.lines = InUnknown(std::move(school.steps.lines), unknown);
+        if (school.reduction)
+            school.reduction->lines = InUnknown(std::move(school.reduction->lines), unknown);
+        school.refusal = InUnknown({ school.refusal }, unknown).front();
+        if (!school.steps.caption.empty()) {
+            school.steps.caption = InUnknown({ school.steps.caption.substr(1) }, unknown).front();
+            school.steps.caption.insert(0, unknown == "y" ? "f(y)" : "y");
+        }
+        return school;
+    }
+
     SchoolSteps Refused(std::string refusal)
     {
         SchoolSteps school;
         school.steps.lines = { SchoolRefusalLine(refusal) };
         school.refusal = std::move(refusal);
+        return school;
+    }
+
+    // The steps of a school equation the window does not read.
+    SchoolSteps SchoolStepsOf(
+        const SchoolEquation& equation, int precision, std::string_view separator)
+    {
+        ReducibleReading reducible = SolveReducible(equation, precision, separator);
+        if (reducible.solution)
+            return ReducibleSteps(equation, *reducible.solution, precision, separator);
+        if (!reducible.refusal.empty())
+            return Refused(std::move(reducible.refusal));
+        if (!equation.reduction)
+            return Refused(equation.refusal);
+        const Reduction& reduction = *equation.reduction;
+        SchoolSteps school;
+        school.kind = KindOf(reduction.kind);
+        school.reduction = SchoolReduction { reduction.standard.Coefficient(2),
+            reduction.standard.Coefficient(1), reduction.standard.Coefficient(0),
+            ReductionLines(reduction, separator) };
+        // The main window takes an equation in x alone.
+        if (equation.equation->unknown == "x")
+            school.windowText = MainWindowText(reduction);
+        const SchoolReduction& standard = *school.reduction;
+        // The exact coefficients go on as they are: nothing is read back from the lines.
+        const Solution solution = Solve(standard.a, standard.b, standard.c);
+        school.steps = ValuesOf(solution, precision, separator);
+        std::vector<std::string_view> methods;
+        for (const Method method : MethodsOf(reduction))
+            methods.push_back(MethodName(method));
+        for (const std::string_view method : school.steps.methods)
+            if (std::find(methods.begin(), methods.end(), method) == methods.end())
+                methods.push_back(method);
+        school.steps.methods = std::move(methods);
+        const std::vector<std::string> solutionLines = school.kind == SchoolKind::Quadratic
+            ? WriteReducedNotebook(solution, precision, separator)
+            : NotQuadraticLines(reduction, separator);
+        std::vector<std::string>& lines = school.steps.lines;
+        lines = standard.lines;
+        // Typed in the standard form, though not as the window takes it: the equation comes first,
+        // then how the window takes it; x = 2 is its own answer's first line.
+        const std::string equationLine
+            = PolynomialText(standard.a, standard.b, standard.c, separator) + " = 0";
+        if (lines.empty() && (solutionLines.empty() || solutionLines.front() != equationLine))
+            lines.push_back(equationLine);
+        if (school.windowText)
+            lines.push_back(WindowTextLine(*school.windowText));
+        lines.insert(lines.end(), solutionLines.begin(), solutionLines.end());
+        // A line crosses the axis once; 0 = 0 and 5 = 0 have no graph that would say anything.
+        school.graph = school.kind == SchoolKind::Quadratic || school.kind == SchoolKind::Linear;
         return school;
     }
 
@@ -189,51 +265,10 @@ SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_v
     precision = std::clamp(precision, 0, 6);
     if (std::optional<SchoolSteps> window = WindowSteps(text, precision, separator))
         return std::move(*window);
-    SchoolEquation equation = ReadSchoolReduction(text);
-    if (equation.refusal.empty()) {
-        ReducibleReading reducible = SolveReducible(equation, precision, separator);
-        if (reducible.solution)
-            return ReducibleSteps(equation, *reducible.solution, precision, separator);
-        if (!reducible.refusal.empty())
-            return Refused(std::move(reducible.refusal));
-    }
-    if (!equation.reduction)
-        return Refused(std::move(equation.refusal));
-    const Reduction& reduction = *equation.reduction;
-    SchoolSteps school;
-    school.kind = KindOf(reduction.kind);
-    school.reduction
-        = SchoolReduction { reduction.standard.Coefficient(2), reduction.standard.Coefficient(1),
-              reduction.standard.Coefficient(0), ReductionLines(reduction, separator) };
-    school.windowText = MainWindowText(reduction);
-    const SchoolReduction& standard = *school.reduction;
-    // The exact coefficients go on as they are: nothing is read back from the lines.
-    const Solution solution = Solve(standard.a, standard.b, standard.c);
-    school.steps = ValuesOf(solution, precision, separator);
-    std::vector<std::string_view> methods;
-    for (const Method method : MethodsOf(reduction))
-        methods.push_back(MethodName(method));
-    for (const std::string_view method : school.steps.methods)
-        if (std::find(methods.begin(), methods.end(), method) == methods.end())
-            methods.push_back(method);
-    school.steps.methods = std::move(methods);
-    const std::vector<std::string> solutionLines = school.kind == SchoolKind::Quadratic
-        ? WriteReducedNotebook(solution, precision, separator)
-        : NotQuadraticLines(reduction, separator);
-    std::vector<std::string>& lines = school.steps.lines;
-    lines = standard.lines;
-    // Typed in the standard form, though not as the window takes it: the equation comes first,
-    // then how the window takes it; x = 2 is its own answer's first line.
-    const std::string equationLine
-        = PolynomialText(standard.a, standard.b, standard.c, separator) + " = 0";
-    if (lines.empty() && (solutionLines.empty() || solutionLines.front() != equationLine))
-        lines.push_back(equationLine);
-    if (school.windowText)
-        lines.push_back(WindowTextLine(*school.windowText));
-    lines.insert(lines.end(), solutionLines.begin(), solutionLines.end());
-    // A line crosses the axis once; 0 = 0 and 5 = 0 have no graph that would say anything.
-    school.graph = school.kind == SchoolKind::Quadratic || school.kind == SchoolKind::Linear;
-    return school;
+    const SchoolEquation equation = ReadSchoolReduction(text);
+    if (!equation.equation)
+        return Refused(equation.refusal);
+    return InLetter(SchoolStepsOf(equation, precision, separator), equation.equation->unknown);
 }
 
 } // namespace quadratic

@@ -61,11 +61,18 @@ namespace {
         return ReducibleKind::Whole;
     }
 
-    Way WayOf(const SolutionNode& tree, int precision, std::string_view separator)
+    // The letter a substitution brings in: t, or y where t is the unknown itself.
+    std::string_view SubstituteFor(const Equation& equation)
+    {
+        return equation.unknown == "t" ? "y" : "t";
+    }
+
+    Way WayOf(const SolutionNode& tree, const Equation& equation, int precision,
+        std::string_view separator)
     {
         Way way;
         way.kind = KindOf(tree);
-        way.lines = TreeLines(tree, precision, separator);
+        way.lines = TreeLines(tree, precision, separator, SubstituteFor(equation));
         way.roots = tree.roots;
         way.everyNumber = tree.everyNumber;
         way.methods = MethodsOf(tree);
@@ -178,7 +185,7 @@ namespace {
                              : "общий знаменатель " + common)
             + ": " + prepared.multiplied);
         Append(lines, ReductionLines(reduction, separator));
-        Way way = WayOf(*whole.tree, precision, separator);
+        Way way = WayOf(*whole.tree, equation, precision, separator);
         Append(lines, way.lines);
         solution.methods = { Method::MultiplyByDenominator };
         AddMethods(solution.methods, MethodsOf(reduction));
@@ -264,7 +271,7 @@ ReducibleReading SolveReducible(
         return {};
     if (!whole->tree)
         return { std::nullopt, UnsolvedMessage(what, *whole, separator) };
-    Way way = WayOf(*whole->tree, precision, separator);
+    Way way = WayOf(*whole->tree, *equation.equation, precision, separator);
     ReducibleSolution solution;
     solution.kind = way.kind.value_or(ReducibleKind::Whole);
     solution.asTyped = asTyped;
