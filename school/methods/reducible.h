@@ -41,7 +41,7 @@ struct ReducibleSolution {
     std::vector<ExcludedRoot> excluded;
     bool everyNumber = false; // every x the denominators allow is a root
     std::vector<Root> domainPoints; // where a denominator is zero, ascending
-    Factored commonDenominator; // the one both sides were multiplied by; 1 without fractions
+    IntegerFactors commonDenominator; // the one both sides were multiplied by; 1 without fractions
 };
 
 // The solution of a school equation of these kinds, or the Russian message why it is not
