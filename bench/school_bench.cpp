@@ -1,13 +1,18 @@
 // What reading a school equation and writing its reduction cost for the worst shapes a text of
 // at most 10,000 characters can take, and what its whole steps cost, reduction, solution and
 // graph values, as «Ход решения» shows them; each must stay within 50 ms. So must the whole
-// steps of an equation with x in denominators, a biquadratic one and one with x to take out.
+// steps of an equation with x in denominators, a biquadratic one and one with x to take out,
+// and so must the factors over the integers of a polynomial of degree 8 with numbers of 2,000
+// digits.
 
 #include "school_steps.h"
+#include "values/integer_factors.h"
 #include "writing/reduction_notebook.h"
 
 #include <benchmark/benchmark.h>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,5 +163,61 @@ BENCHMARK_CAPTURE(WholeSteps, LongDecimalFractions, LongDecimalFractions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeSteps, LongBiquadratic, LongBiquadratic())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeSteps, LongCommonFactor, LongCommonFactor())->Unit(benchmark::kMillisecond);
+
+// A number of `digits` digits, the first not 0, the same on every run.
+mpz_class Digits(std::minstd_rand& random, std::size_t digits)
+{
+    std::string text(digits, '0');
+    for (char& digit : text)
+        digit = static_cast<char>('0' + random() % 10);
+    text.front() = '1';
+    return mpz_class(text);
+}
+
+// Degree 8 with nine coefficients of 2,000 digits: no factor to find, which takes proving.
+Polynomial LongCoefficients()
+{
+    std::minstd_rand random(8);
+    std::vector<mpq_class> coefficients;
+    for (int power = 0; power <= 8; ++power)
+        coefficients.emplace_back(Digits(random, 2000));
+    return Polynomial::FromCoefficients(std::move(coefficients));
+}
+
+// Eight factors q·x − p with p and q of 125 digits: coefficients of about 2,000 digits.
+Polynomial LongLinearFactors()
+{
+    std::minstd_rand random(1);
+    Polynomial product(1);
+    for (int i = 0; i < 8; ++i)
+        product = product
+            * Polynomial::FromCoefficients(
+                { mpq_class(-Digits(random, 125)), mpq_class(Digits(random, 125)) });
+    return product;
+}
+
+// Degree 8 with coefficients 1/d for nine numbers d of 2,000 digits, as typed fractions give:
+// cleared of denominators, its coefficients have about 16,000 digits, and lifting its factors
+// modulo a prime that far takes over twenty times as long as for LongCoefficients, beyond the
+// 50 ms: what a method must weigh before it factors such a polynomial.
+Polynomial LongDenominators()
+{
+    std::minstd_rand random(2);
+    std::vector<mpq_class> coefficients;
+    for (int power = 0; power <= 8; ++power)
+        coefficients.emplace_back(1, Digits(random, 2000));
+    return Polynomial::FromCoefficients(std::move(coefficients));
+}
+
+void Factors(benchmark::State& state, const Polynomial& polynomial)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FactorOverIntegers(polynomial));
+    state.counters["factors"] = static_cast<double>(FactorOverIntegers(polynomial).factors.size());
+}
+
+BENCHMARK_CAPTURE(Factors, LongCoefficients, LongCoefficients())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Factors, LongLinearFactors, LongLinearFactors())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Factors, LongDenominators, LongDenominators())->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -102,7 +102,7 @@ namespace {
             return std::nullopt;
         const Expression& left = equation.equation->left;
         const Expression& right = equation.equation->right;
-        const Factored& common = solution.commonDenominator;
+        const IntegerFactors& common = solution.commonDenominator;
         Polynomial denominator(common.content);
         for (const auto& [factor, multiplicity] : common.factors)
             denominator = denominator * Power(factor, static_cast<unsigned>(multiplicity));

@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
-    libgmp-dev nlohmann-json3-dev
+    libgmp-dev libflint-dev nlohmann-json3-dev
     fonts-liberation2 locales valgrind poppler-utils
     xvfb xauth openbox
 )

@@ -9,7 +9,7 @@ namespace quadratic {
 
 namespace {
 
-    SolutionNode StepOf(Method method, const Polynomial& equation, Factored product)
+    SolutionNode StepOf(Method method, const Polynomial& equation, IntegerFactors product)
     {
         SolutionNode node;
         node.method = method;
@@ -17,11 +17,6 @@ namespace {
         node.product = std::move(product);
         node.children.push_back(ZeroProductOf(node.product));
         return node;
-    }
-
-    Factored AsProduct(const IntegerFactors& factors)
-    {
-        return { factors.content, factors.factors };
     }
 
     // A linear factor q·x − p for the root p/q, its leading coefficient positive.
@@ -33,7 +28,7 @@ namespace {
 
 } // namespace
 
-SolutionNode ZeroProductOf(const Factored& product)
+SolutionNode ZeroProductOf(const IntegerFactors& product)
 {
     SolutionNode node;
     node.method = Method::ZeroProduct;
@@ -94,8 +89,8 @@ std::optional<SolutionNode> TakeOutCommonBracket(const Polynomial& left, const P
         = StepOf(Method::CommonFactor, equation, { 1, { { common, 1 }, { rest, 1 } } });
     node.left = left;
     node.right = right;
-    node.leftFactors = AsProduct(FactorOverIntegers(left));
-    node.rightFactors = AsProduct(FactorOverIntegers(right));
+    node.leftFactors = FactorOverIntegers(left);
+    node.rightFactors = FactorOverIntegers(right);
     return node;
 }
 

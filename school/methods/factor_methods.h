@@ -12,7 +12,7 @@ namespace quadratic {
 
 // A product equal to zero: one child `factor` = 0 per factor, the factors as given.
 // Example: (x − 1)(x − 2) -> children x − 1, x − 2
-SolutionNode ZeroProductOf(const Factored& product);
+SolutionNode ZeroProductOf(const IntegerFactors& product);
 
 // A power of x in every term of an equation of degree 3 or more, taken out with the common
 // whole divisor of the coefficients; its child is the product equal to zero.

@@ -110,7 +110,7 @@ std::optional<SolutionNode> TypedZeroProduct(const Equation& equation)
     const Expression* side = Whole(equation) ? NonZeroSide(equation) : nullptr;
     if (!side)
         return std::nullopt;
-    Factored product;
+    IntegerFactors product;
     if (side->kind == Kind::Negation) {
         product.content = -1;
         side = &side->operands[0];

@@ -11,36 +11,13 @@ namespace quadratic {
 
 namespace {
 
-    // q·x − p for the root p/q.
-    Polynomial LinearFactor(const Rational& root)
-    {
-        return Polynomial::FromCoefficients(
-            { Rational(-root.get_num()), Rational(root.get_den()) });
-    }
-
-    // The root of a factor of degree 1, for ordering.
+    // The root of a factor of degree 1.
     Rational RootOf(const Polynomial& linear)
     {
         return -linear.Coefficient(0) / linear.Coefficient(1);
     }
 
-    // As a pupil writes the factors: x first, then x − 1, x − 2 before x + 1, x + 2, and the
-    // irreducible ones of degree 2 last.
-    bool WrittenBefore(const Polynomial& first, const Polynomial& second)
-    {
-        if (first.Degree() != second.Degree())
-            return first.Degree() < second.Degree();
-        if (first.Degree() != 1)
-            return false;
-        const Rational a = RootOf(first);
-        const Rational b = RootOf(second);
-        const auto rank = [](const Rational& root) { return root == 0 ? 0 : root > 0 ? 1 : 2; };
-        if (rank(a) != rank(b))
-            return rank(a) < rank(b);
-        return abs(a) < abs(b);
-    }
-
-    void AddFactor(Factored& factored, const Polynomial& factor, int multiplicity)
+    void AddFactor(IntegerFactors& factored, const Polynomial& factor, int multiplicity)
     {
         for (auto& [known, count] : factored.factors) {
             if (known == factor) {
@@ -63,10 +40,10 @@ namespace {
     }
 
     // numerator·(common ÷ denominator) as the pupil writes it after cancelling: 4(x + 2).
-    std::string MultipliedTerm(const Polynomial& numerator, const Factored& own,
-        const Factored& common, std::string_view separator)
+    std::string MultipliedTerm(const Polynomial& numerator, const IntegerFactors& own,
+        const IntegerFactors& common, std::string_view separator)
     {
-        Factored missing;
+        IntegerFactors missing;
         for (const auto& [factor, count] : common.factors) {
             int ownCount = 0;
             for (const auto& [known, knownCount] : own.factors)
@@ -112,44 +89,7 @@ namespace {
 
 } // namespace
 
-Factored Factorize(const Polynomial& polynomial)
-{
-    Factored factored;
-    const int degree = polynomial.Degree();
-    if (degree < 1) {
-        factored.content = polynomial.Coefficient(0);
-        return factored;
-    }
-    std::vector<Polynomial> factors;
-    if (degree == 2) {
-        const Rational a = polynomial.Coefficient(2);
-        const Rational b = polynomial.Coefficient(1);
-        const Rational d = b * b - 4 * a * polynomial.Coefficient(0);
-        const Radical root = d >= 0 ? SquareRoot(d) : Radical { 0, 2 };
-        if (root.radicand == 1) {
-            for (const int sign : { 1, -1 })
-                factors.push_back(LinearFactor((-b + sign * root.factor) / (2 * a)));
-        } else {
-            factors.push_back(Primitive(polynomial));
-        }
-    } else {
-        factors.push_back(Primitive(polynomial));
-    }
-    Polynomial product(1);
-    for (const Polynomial& factor : factors)
-        product = product * factor;
-    factored.content = polynomial.Coefficient(degree) / product.Coefficient(degree);
-    std::sort(factors.begin(), factors.end(), WrittenBefore);
-    for (const Polynomial& factor : factors) {
-        if (!factored.factors.empty() && factored.factors.back().first == factor)
-            ++factored.factors.back().second;
-        else
-            factored.factors.emplace_back(factor, 1);
-    }
-    return factored;
-}
-
-std::string FactoredText(const Factored& factored, std::string_view separator)
+std::string FactoredText(const IntegerFactors& factored, std::string_view separator)
 {
     if (factored.factors.empty())
         return NumberText(factored.content, separator);
@@ -176,13 +116,14 @@ RationalEquation PrepareRational(const Equation& equation, std::string_view sepa
     RationalEquation prepared;
     struct Term {
         Polynomial numerator; // with the sign in front
-        Factored denominator;
+        IntegerFactors denominator;
     };
     std::vector<Term> sides[2];
     Integer numbers = 1; // the least common denominator of the numbers
     for (int side = 0; side < 2; ++side) {
         for (const auto& [term, subtracted] : TermsOf(side == 0 ? equation.left : equation.right)) {
-            Term written { subtracted ? -term->value : term->value, Factorize(term->denominator) };
+            Term written { subtracted ? -term->value : term->value,
+                FactorOverIntegers(term->denominator) };
             if (!term->denominator.IsConstant()
                 && std::find(prepared.denominators.begin(), prepared.denominators.end(),
                        term->denominator)

@@ -6,6 +6,7 @@
 
 #include "reading/school_reader.h"
 #include "values/exact_root.h"
+#include "values/integer_factors.h"
 
 #include <string>
 #include <string_view>
@@ -14,25 +15,13 @@
 
 namespace quadratic {
 
-// content·Π factorᵐ: each factor an integer polynomial with no common divisor of its
-// coefficients and a positive leading one, of degree 1 or an irreducible one of degree 2.
-struct Factored {
-    Rational content = 1;
-    std::vector<std::pair<Polynomial, int>> factors; // with their multiplicities
-};
-
-// A polynomial of degree at most 2 over the rationals.
-// Examples: x² − 1 -> (x − 1)(x + 1); 2x² − 8x -> 2·x(x − 4); 4x² − 1 -> (2x − 1)(2x + 1);
-//           x² + 1 -> x² + 1; (x − 1)² -> (x − 1)²
-Factored Factorize(const Polynomial& polynomial);
-
 // Examples, with ",": "(x − 1)(x + 1)", "4x(x + 2)", "(x − 3)²", "x² + 1"
-std::string FactoredText(const Factored& factored, std::string_view separator);
+std::string FactoredText(const IntegerFactors& factored, std::string_view separator);
 
 struct RationalEquation {
     std::vector<Polynomial> denominators; // the different ones with x, as typed
     std::vector<Root> domainPoints; // where one of them is zero, ascending
-    Factored common; // the least common denominator
+    IntegerFactors common; // the least common denominator
     std::string multiplied; // both sides times it, in the reader's notation
 };
 

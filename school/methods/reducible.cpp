@@ -105,7 +105,7 @@ namespace {
     {
         std::vector<Root> points;
         for (const Polynomial& denominator : prepared.denominators) {
-            for (const auto& [factor, count] : Factorize(denominator).factors) {
+            for (const auto& [factor, count] : FactorOverIntegers(denominator).factors) {
                 const Solution zeros
                     = Solve(factor.Coefficient(2), factor.Coefficient(1), factor.Coefficient(0));
                 for (const Surd& zero : Ascending(zeros.realRoots)) {
@@ -162,7 +162,7 @@ namespace {
         std::vector<std::string>& lines = solution.lines;
         std::string factoring;
         for (const Polynomial& denominator : prepared.denominators) {
-            const Factored factored = Factorize(denominator);
+            const IntegerFactors factored = FactorOverIntegers(denominator);
             if (factored.factors.size() > 1 || factored.content != 1
                 || (!factored.factors.empty() && factored.factors.front().second > 1))
                 factoring += (factoring.empty() ? "" : "; ")

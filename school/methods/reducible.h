@@ -32,7 +32,7 @@ struct ReducibleSolution {
     std::vector<ExcludedRoot> excluded;
     bool everyNumber = false; // every x the denominators allow is a root
     std::vector<Root> domainPoints; // where a denominator is zero, ascending
-    Factored commonDenominator; // the one both sides were multiplied by; 1 without fractions
+    IntegerFactors commonDenominator; // the one both sides were multiplied by; 1 without fractions
     // Solved as typed, before any bracket was opened: the reduction's lines are not its way.
     bool asTyped = false;
     std::vector<Method> methods; // in the order the lines use them

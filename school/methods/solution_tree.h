@@ -4,9 +4,9 @@
 // equation, with the equations it led to as its children and the roots it found. Plain values,
 // no text: writing/tree_notebook.h writes them as a notebook does.
 
-#include "methods/rational_equation.h"
 #include "values/exact.h"
 #include "values/exact_root.h"
+#include "values/integer_factors.h"
 #include "values/polynomial.h"
 
 #include <string_view>
@@ -62,10 +62,11 @@ struct SolutionNode {
     Method method = Method::Linear;
     Polynomial equation; // the equation this node solves, as equation = 0
     Polynomial left, right; // CommonFactor of both sides; EqualPowers, DifferenceOfSquares: A, B
-    Factored leftFactors, rightFactors; // CommonFactor of both sides: each side as a product
-    Factored product; // ZeroProduct, CommonFactor, Grouping, RationalRoot: what the equation became
+    IntegerFactors leftFactors, rightFactors; // CommonFactor of both sides: each side as a product
+    IntegerFactors
+        product; // ZeroProduct, CommonFactor, Grouping, RationalRoot: what the equation became
     std::vector<Polynomial> groups; // Grouping: the two groups; SumOfSquares: A, B, …
-    Factored groupsOut; // Grouping: each group with its own factor out
+    IntegerFactors groupsOut; // Grouping: each group with its own factor out
     unsigned power = 0; // EqualPowers, DifferenceOfSquares: the power of both sides; PowerOfX: n
     Polynomial inner; // Substitution, Biquadratic: t stands for it
     bool nonNegative = false; // Substitution: t is a square, t ≥ 0

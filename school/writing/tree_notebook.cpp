@@ -200,9 +200,9 @@ namespace {
                     = polynomial(Polynomial::Monomial(node.product.content, out.Degree()));
                 lines.push_back("Вынесем " + taken + " за скобки: " + product + " = 0");
             } else {
-                const Factored& right = node.rightFactors;
+                const IntegerFactors& right = node.rightFactors;
                 const bool minus = right.content > 0;
-                Factored magnitude = right;
+                IntegerFactors magnitude = right;
                 magnitude.content = abs(right.content);
                 lines.push_back(
                     "Перенесём всё в левую часть: " + FactoredText(node.leftFactors, m_separator)

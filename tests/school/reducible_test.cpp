@@ -256,7 +256,7 @@ TEST(Reducible, StepsOfAnySchoolEquationNameTheKindAndTheDroppedRoots)
     EXPECT_EQ(factor.steps.lines.front(), "x³ − 4x = 0");
 }
 
-TEST(Factorize, DenominatorsAsAPupilFactorsThem)
+TEST(FactoredText, DenominatorsAsAPupilFactorsThem)
 {
     const struct {
         std::vector<mpq_class> coefficients;
@@ -279,7 +279,8 @@ TEST(Factorize, DenominatorsAsAPupilFactorsThem)
     };
     for (const auto& [coefficients, text] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(FactoredText(Factorize(Polynomial::FromCoefficients(coefficients)), ","), text);
+        EXPECT_EQ(FactoredText(FactorOverIntegers(Polynomial::FromCoefficients(coefficients)), ","),
+            text);
     }
 }
 
