@@ -111,8 +111,12 @@ std::optional<SolutionNode> TypedZeroProduct(const Equation& equation)
     if (!side)
         return std::nullopt;
     IntegerFactors product;
-    if (side->kind == Kind::Negation) {
+    // −2(x + 1)(x − 1) = 0: a minus before the product, as a sign or as a sum of one term.
+    const bool lone = side->kind == Kind::Sum && side->operands.size() == 1;
+    if (side->kind == Kind::Negation || (lone && side->subtracted.front())) {
         product.content = -1;
+        side = &side->operands[0];
+    } else if (lone) {
         side = &side->operands[0];
     }
     std::vector<const Expression*> operands;
