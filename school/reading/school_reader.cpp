@@ -204,6 +204,24 @@ namespace {
             return token;
         }
 
+        // Three letters or more in a row are a word, sqrt or sin, not an unknown: the message
+        // names the word, not two of its letters.
+        void RefuseWord(int position)
+        {
+            std::size_t first = static_cast<std::size_t>(position) - 1;
+            while (first > 0 && !UnknownLetter(m_characters[first - 1]).empty())
+                --first;
+            std::size_t end = static_cast<std::size_t>(position);
+            while (end < m_characters.size() && !UnknownLetter(m_characters[end]).empty())
+                ++end;
+            if (end - first < 3)
+                return;
+            std::string word;
+            for (std::size_t i = first; i < end; ++i)
+                word += EncodeUtf8(m_characters[i]);
+            Refuse("непонятное слово «" + word + "»" + quadratic::At(static_cast<int>(first) + 1));
+        }
+
         Token ScanUnknown(Token& token)
         {
             token.kind = Kind::Unknown;
@@ -211,6 +229,7 @@ namespace {
                 m_unknown = token.letter;
                 m_unknownText = token.text;
             } else if (token.letter != m_unknown) {
+                RefuseWord(token.position);
                 Refuse("в уравнении две разные буквы: «" + m_unknownText + "» и «" + token.text
                     + "»" + quadratic::At(token.position) + "; неизвестное должно быть одно");
             }

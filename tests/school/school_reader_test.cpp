@@ -241,6 +241,9 @@ TEST(SchoolReader, RefusesNamingWhatAndWhere)
         // They look alike, but у is read as a Cyrillic letter and y as a Latin one.
         { "y = у",
             "в уравнении две разные буквы: «y» и «у» (5-й символ); неизвестное должно быть одно" },
+        // Three letters in a row are a word a pupil may try, not two unknowns.
+        { "sqrt(x) = 2", "непонятное слово «sqrt» (1-й символ)" },
+        { "x^2 = 2sin x", "непонятное слово «sin» (8-й символ)" },
         { "y + = 2", "после «+» не хватает числа или y (3-й символ)" },
         { "z²³ = 1",
             "получается z в степени выше 8-й (1-й символ); " + std::string(kSolvedDegrees) },
