@@ -1,5 +1,6 @@
 #include "methods/rational_equation.h"
 #include "methods/reducible.h"
+#include "roots_hold.h"
 #include "school_steps.h"
 #include "writing/root_text.h"
 
@@ -34,21 +35,6 @@ ReducibleSolution Solved(const std::string& text)
     EXPECT_EQ(reading.refusal, "");
     EXPECT_TRUE(reading.solution);
     return reading.solution ? *reading.solution : ReducibleSolution {};
-}
-
-// Every root of the answer makes no denominator zero and, put into the equation as typed,
-// makes both sides equal: nleft·dright = nright·dleft with dleft, dright ≠ 0.
-void ExpectRootsHold(const std::string& text, const std::vector<Root>& roots)
-{
-    const Equation equation = *ReadSchoolEquation(text).equation;
-    const Polynomial difference = equation.left.value * equation.right.denominator
-        - equation.right.value * equation.left.denominator;
-    for (const Root& root : roots) {
-        SCOPED_TRACE(RootAlgebraText(root));
-        EXPECT_TRUE(IsZeroAt(difference, root));
-        EXPECT_FALSE(IsZeroAt(equation.left.denominator, root));
-        EXPECT_FALSE(IsZeroAt(equation.right.denominator, root));
-    }
 }
 
 void ExpectCase(const Case& c)

@@ -3,6 +3,7 @@
 #include "methods/power_methods.h"
 #include "methods/substitution.h"
 #include "methods/whole_solver.h"
+#include "roots_hold.h"
 #include "school_steps.h"
 #include "writing/root_text.h"
 
@@ -251,21 +252,6 @@ TEST(Substitution, TForAPowerOfXOrARepeatedBracket)
         EXPECT_EQ(node->inner, c.inner);
         EXPECT_EQ(node->children.front().equation, c.outer);
         EXPECT_EQ(node->nonNegative, c.nonNegative);
-    }
-}
-
-// Every root of the answer, put into the equation as typed, makes both sides equal, and no
-// denominator zero.
-void ExpectRootsHold(const std::string& text, const std::vector<Root>& roots)
-{
-    const Equation equation = Typed(text);
-    const Polynomial difference = equation.left.value * equation.right.denominator
-        - equation.right.value * equation.left.denominator;
-    for (const Root& root : roots) {
-        SCOPED_TRACE(RootAlgebraText(root));
-        EXPECT_TRUE(IsZeroAt(difference, root));
-        EXPECT_FALSE(IsZeroAt(equation.left.denominator, root));
-        EXPECT_FALSE(IsZeroAt(equation.right.denominator, root));
     }
 }
 
