@@ -1,6 +1,7 @@
 #include "notation.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace quadratic {
 
@@ -65,7 +66,7 @@ namespace {
 
     // A finite decimal: digit by digit when that fits a line, else as 10⁴⁰⁰ − 4, as
     // 1,5·10³⁰, or by its first digits.
-    std::string DecimalText(const Rational& value, std::string_view separator)
+    WrittenNumber DecimalText(const Rational& value, std::string_view separator)
     {
         const unsigned long places = DecimalPlaces(value).value_or(0);
         const Integer scaled = abs(value.get_num()) * PowerOfTen(places) / value.get_den();
@@ -77,34 +78,74 @@ namespace {
             if (!IsLong(decimal)) {
                 const std::string text = WriteExact(decimal, separator);
                 if (FitsFixedForm(decimal))
-                    return text;
+                    return { text, NumberKind::Digits, negative };
                 // The shorter of 1,23456789·10³⁸ and 10⁴⁰ − 10000000000.
                 const auto compact = CompactText(negative, digits, exponent, separator);
-                return compact && compact->size() < text.size() ? *compact : text;
+                if (compact && compact->size() < text.size())
+                    return { *compact, NumberKind::Sum, negative };
+                // The standard form writes the digit 1 alone as the power of ten alone.
+                return { text, digits == 1 ? NumberKind::Power : NumberKind::Product, negative };
             }
         }
         if (auto compact = CompactText(negative, digits, exponent, separator))
-            return *compact;
-        return FirstDigitsText(negative, digits, exponent, separator);
+            return { *compact, NumberKind::Sum, negative };
+        return { FirstDigitsText(negative, digits, exponent, separator), NumberKind::Approximate };
     }
 
-    // Parentheses around a sum only: a numerator "10³⁹⁰" or "5·10³⁸⁹" needs none.
-    std::string SumGrouped(const std::string& text)
-    {
-        return text.find(' ') == std::string::npos ? text : "(" + text + ")";
-    }
-
-    // Parentheses around a denominator that is a product or a sum: "/(2·10⁴⁰⁰)", "/10²⁰⁰".
-    std::string DenominatorGrouped(const std::string& text)
-    {
-        const bool compound
-            = text.find(' ') != std::string::npos || text.find("·") != std::string::npos;
-        return compound ? "(" + text + ")" : text;
-    }
-
-    std::string IntegerText(const Integer& value, std::string_view separator)
+    WrittenNumber IntegerText(const Integer& value, std::string_view separator)
     {
         return DecimalText(Rational(value), separator);
+    }
+
+    std::string Bracketed(const WrittenNumber& number, bool needed)
+    {
+        return needed ? "(" + number.text + ")" : number.text;
+    }
+
+    bool IsAny(const WrittenNumber& number, std::initializer_list<NumberKind> kinds)
+    {
+        return std::find(kinds.begin(), kinds.end(), number.kind) != kinds.end();
+    }
+
+    WrittenNumber SurdWritten(const Surd& value, std::string_view separator, bool plusMinus)
+    {
+        if (IsRational(value)) {
+            const WrittenNumber number = WriteNumber(RationalValue(value), separator);
+            if (!plusMinus)
+                return number;
+            // ±3 and ±(10⁴⁰ − 1) read as a sign times a number.
+            return { "±" + Term(number), NumberKind::Product, true };
+        }
+        const auto [whole, numerator, denominator] = OverCommonDenominator(value);
+        const std::string radical = RadicalText(abs(numerator), value.radicand, separator);
+        // Appended, not "/" + …: GCC 12 warns falsely of overlapping copies in that operator+.
+        const std::string over
+            = std::string("/").append(Denominator(IntegerText(denominator, separator)));
+        const std::string sign = plusMinus ? "±" : numerator < 0 ? std::string(minusSign) : "+";
+        if (whole == 0) {
+            const bool leadingSign = plusMinus || numerator < 0;
+            const std::string text = (leadingSign ? sign : "") + radical;
+            if (denominator == 1)
+                return { text, NumberKind::Product, leadingSign };
+            return { text + over, NumberKind::Fraction, leadingSign };
+        }
+        const WrittenNumber first = IntegerText(whole, separator);
+        const std::string text = first.text + " " + sign + " " + radical;
+        if (denominator == 1)
+            return { text, NumberKind::Sum, first.sign };
+        return { "(" + text + ")" + over, NumberKind::Fraction, false };
+    }
+
+    // The imaginary part: "i", "2i", "2,5·i", "√5·i", "(√3/2)·i".
+    std::string TimesI(const Surd& magnitude, std::string_view separator)
+    {
+        const bool whole = IsRational(magnitude) && RationalValue(magnitude).get_den() == 1;
+        if (whole && RationalValue(magnitude) == 1)
+            return "i";
+        const WrittenNumber number = WriteSurd(magnitude, separator);
+        if (whole && number.kind == NumberKind::Digits)
+            return number.text + "i";
+        return Factor(number, true) + "·i";
     }
 
     // b·x written after a leading term: " − 7x", " + x"; first in line: "−7x", "x".
@@ -112,12 +153,10 @@ namespace {
         std::string_view separator, bool leading)
     {
         const Rational magnitude = abs(coefficient);
-        std::string number = NumberText(magnitude, separator);
-        const bool compound = number.find_first_of(" /") != std::string::npos;
-        if (compound && (!variable.empty() || !leading))
-            number = "(" + number + ")";
-        std::string text = magnitude == 1 && !variable.empty() ? std::string(variable)
-                                                               : number + std::string(variable);
+        const WrittenNumber number = WriteNumber(magnitude, separator);
+        std::string text(variable);
+        if (magnitude != 1 || variable.empty())
+            text = (variable.empty() && leading ? number.text : Factor(number, true)) + text;
         const std::string minus(minusSign);
         if (leading)
             return (coefficient < 0 ? minus : "") + text;
@@ -126,61 +165,52 @@ namespace {
 
 } // namespace
 
-std::string NumberText(const Rational& value, std::string_view separator)
+WrittenNumber WriteNumber(const Rational& value, std::string_view separator)
 {
     if (DecimalPlaces(value))
         return DecimalText(value, separator);
-    return FractionText(value, separator);
+    return { FractionText(value, separator), NumberKind::Fraction, value < 0 };
+}
+
+std::string NumberText(const Rational& value, std::string_view separator)
+{
+    return WriteNumber(value, separator).text;
 }
 
 std::string FractionText(const Rational& value, std::string_view separator)
 {
-    const std::string numerator = IntegerText(abs(value.get_num()), separator);
-    const std::string sign = value < 0 ? std::string(minusSign) : "";
     if (value.get_den() == 1)
-        return sign + numerator;
-    return sign + SumGrouped(numerator) + "/"
-        + DenominatorGrouped(IntegerText(value.get_den(), separator));
+        return IntegerText(value.get_num(), separator).text;
+    const std::string sign = value < 0 ? std::string(minusSign) : "";
+    return sign + Numerator(IntegerText(abs(value.get_num()), separator)) + "/"
+        + Denominator(IntegerText(value.get_den(), separator));
+}
+
+WrittenNumber WriteSurd(const Surd& value, std::string_view separator)
+{
+    return SurdWritten(value, separator, false);
 }
 
 std::string SurdText(const Surd& value, std::string_view separator, bool plusMinus)
 {
-    if (IsRational(value))
-        return (plusMinus ? "±" : "") + NumberText(RationalValue(value), separator);
-    const auto [whole, numerator, denominator] = OverCommonDenominator(value);
-    const Integer magnitude = abs(numerator);
-    std::string radical = "√" + Grouped(IntegerText(value.radicand, separator), separator);
-    if (magnitude != 1) {
-        const std::string factor = IntegerText(magnitude, separator);
-        const bool plain = Grouped(factor, separator) == factor;
-        const bool sum = factor.find(' ') != std::string::npos;
-        radical = plain ? factor + radical : (sum ? "(" + factor + ")" : factor) + "·" + radical;
-    }
-    const std::string minus(minusSign);
-    const std::string sign = plusMinus ? "±" : numerator < 0 ? minus : "+";
-    const std::string over
-        = std::string("/").append(DenominatorGrouped(IntegerText(denominator, separator)));
-    if (whole == 0) {
-        const std::string text = (plusMinus || numerator < 0 ? sign : "") + radical;
-        return denominator == 1 ? text : text + over;
-    }
-    const std::string text = IntegerText(whole, separator) + " " + sign + " " + radical;
-    return denominator == 1 ? text : "(" + text + ")" + over;
+    return SurdWritten(value, separator, plusMinus).text;
+}
+
+std::string RadicalText(const Integer& factor, const Integer& radicand, std::string_view separator)
+{
+    const std::string radical = "√" + Grouped(IntegerText(radicand, separator));
+    if (factor == 1)
+        return radical;
+    const WrittenNumber number = IntegerText(factor, separator);
+    if (number.kind == NumberKind::Digits)
+        return number.text + radical;
+    return Factor(number, true) + "·" + radical;
 }
 
 std::string ComplexText(
     const Rational& real, const Surd& imaginary, std::string_view sign, std::string_view separator)
 {
-    const std::string magnitude = SurdText(imaginary, separator);
-    std::string imaginaryPart;
-    if (magnitude == "1")
-        imaginaryPart = "i";
-    else if (magnitude.find_first_not_of("0123456789") == std::string::npos)
-        imaginaryPart = magnitude + "i";
-    else if (magnitude.find_first_of(" /") == std::string::npos)
-        imaginaryPart = magnitude + "·i";
-    else
-        imaginaryPart = "(" + magnitude + ")·i";
+    const std::string imaginaryPart = TimesI(imaginary, separator);
     if (real == 0)
         return (sign == "+" ? "" : std::string(sign)) + imaginaryPart;
     return NumberText(real, separator) + " " + std::string(sign) + " " + imaginaryPart;
@@ -215,19 +245,36 @@ std::string ShortValue(const Surd& value, int precision, std::string_view separa
     return ApproximateText(value, precision, separator);
 }
 
-std::string Parenthesized(const std::string& text)
+std::string Factor(const WrittenNumber& number, bool first)
 {
-    return text.starts_with(minusSign) || text.starts_with("≈") ? "(" + text + ")" : text;
+    return Bracketed(number,
+        IsAny(number, { NumberKind::Sum, NumberKind::Fraction, NumberKind::Approximate })
+            || (!first && number.sign));
 }
 
-std::string Grouped(const std::string& text, std::string_view separator)
+std::string Term(const WrittenNumber& number)
 {
-    std::string rest = text;
-    for (std::size_t at = rest.find(separator); !separator.empty() && at != std::string::npos;
-         at = rest.find(separator))
-        rest.erase(at, separator.size());
-    const bool plain = !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
-    return plain ? text : "(" + text + ")";
+    return Bracketed(
+        number, IsAny(number, { NumberKind::Sum, NumberKind::Approximate }) || number.sign);
+}
+
+std::string Grouped(const WrittenNumber& number)
+{
+    return Bracketed(number, number.kind != NumberKind::Digits || number.sign);
+}
+
+std::string Numerator(const WrittenNumber& number)
+{
+    return Bracketed(
+        number, IsAny(number, { NumberKind::Sum, NumberKind::Fraction, NumberKind::Approximate }));
+}
+
+std::string Denominator(const WrittenNumber& number)
+{
+    return Bracketed(number,
+        IsAny(number,
+            { NumberKind::Product, NumberKind::Fraction, NumberKind::Sum, NumberKind::Approximate })
+            || number.sign);
 }
 
 } // namespace quadratic

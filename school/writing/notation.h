@@ -11,15 +11,34 @@
 
 namespace quadratic {
 
+// What a written number is, which decides the brackets it needs where it joins others: 7 and
+// 2,5 are digits, 10⁴⁰ a power of ten, 1,5·10³⁰ and 6√2 products, 5/2 and (9 + √53)/2
+// fractions, 10⁴⁰ − 1 and 3 − √6 sums, ≈ 1,23457·10³⁰⁰ a value given by its first digits.
+enum class NumberKind { Digits, Power, Product, Fraction, Sum, Approximate };
+
+// A number's text with its kind; `sign` when the text begins with − or ±.
+struct WrittenNumber {
+    std::string text;
+    NumberKind kind = NumberKind::Digits;
+    bool sign = false;
+};
+
 // A finite decimal as a decimal, any other value as a fraction.
-// Examples, with ",": 5/2 -> "2,5"; −1/3 -> "−1/3"; 10⁴⁰⁰ − 4 -> "10⁴⁰⁰ − 4"
+// Examples, with ",": 5/2 -> "2,5", digits; −1/3 -> "−1/3", a signed fraction;
+//                     10⁴⁰⁰ − 4 -> "10⁴⁰⁰ − 4", a sum; 10⁴⁰ -> "10⁴⁰", a power
+WrittenNumber WriteNumber(const Rational& value, std::string_view separator);
 std::string NumberText(const Rational& value, std::string_view separator);
 
-// Always as a fraction of integers: 5/2 -> "5/2", 3 -> "3".
+// Always as a fraction of integers: 5/2 -> "5/2", 3 -> "3", (10⁴⁰ + 1)/3 -> "(10⁴⁰ + 1)/3".
 std::string FractionText(const Rational& value, std::string_view separator);
 
-// Examples: "(9 + √53)/2", "6√2", "√2/3", "3 − √6"; with `plusMinus`, "(9 ± √53)/2", "±6√2".
+// Examples: "(9 + √53)/2", a fraction; "6√2", a product; "√2/3"; "3 − √6", a sum.
+WrittenNumber WriteSurd(const Surd& value, std::string_view separator);
+// The same text; with `plusMinus`, "(9 ± √53)/2", "±6√2".
 std::string SurdText(const Surd& value, std::string_view separator, bool plusMinus = false);
+
+// factor·√radicand for integers, factor > 0: "√53", "6√2", "10⁴⁰·√2", "(10⁴⁰ − 1)·√2".
+std::string RadicalText(const Integer& factor, const Integer& radicand, std::string_view separator);
 
 // real + imaginary·i with `sign` "+", "−" or "±" and `imaginary` positive: 9/2 and √3/2 ->
 // "4,5 ± (√3/2)·i"; 0 and 2 -> "±2i".
@@ -37,12 +56,21 @@ std::string ApproximateText(const Surd& value, int precision, std::string_view s
 // 4,5 -> "4,5"; (9 + √53)/2 -> "8,14" at precision 2.
 std::string ShortValue(const Surd& value, int precision, std::string_view separator);
 
-// Parentheses around a negative number, which would read wrongly after another factor:
-// "(−9)", "7".
-std::string Parenthesized(const std::string& text);
-
-// Parentheses around anything but plain digits with a separator, for a text that is squared,
-// divided by or put under a root: "(−9)", "(5/2)", "(10⁴⁰⁰ − 4)", "2,5".
-std::string Grouped(const std::string& text, std::string_view separator);
+// A written number where it joins others, in parentheses where its kind needs them; a value
+// given by its first digits always is.
+// As a factor of a product, a signed number after the first factor, a sum and a fraction
+// anywhere: Factor(−9, false) -> "(−9)", Factor(5/3, true) -> "(5/3)", Factor(2·10⁴⁰) as is;
+std::string Factor(const WrittenNumber& number, bool first);
+// as a term after +, − or ±, a signed number and a sum: Term(−9) -> "(−9)",
+// Term(10⁴⁰ − 1) -> "(10⁴⁰ − 1)", Term(5/3) -> "5/3";
+std::string Term(const WrittenNumber& number);
+// squared, under a root or dividing a sum, anything but unsigned digits: Grouped(2,5) -> "2,5",
+// Grouped(−9) -> "(−9)", Grouped(10⁴⁰) -> "(10⁴⁰)", Grouped(5/3) -> "(5/3)";
+std::string Grouped(const WrittenNumber& number);
+// as the numerator of a fraction, a sum and a fraction: Numerator(10⁴⁰ − 1) -> "(10⁴⁰ − 1)";
+std::string Numerator(const WrittenNumber& number);
+// as its denominator, a signed number, a product and a sum: Denominator(2·10⁴⁰) -> "(2·10⁴⁰)",
+// Denominator(10⁴⁰) -> "10⁴⁰".
+std::string Denominator(const WrittenNumber& number);
 
 } // namespace quadratic

@@ -16,24 +16,7 @@ namespace {
         const std::string& first, const Rational& second, std::string_view separator)
     {
         return first + (second < 0 ? " " + minus + " " : " + ")
-            + NumberText(Rational(abs(second)), separator);
-    }
-
-    // A factor in a product: a fraction or a sum goes in parentheses, so does a negative number
-    // after another factor.
-    std::string Factor(const std::string& text, bool first)
-    {
-        const bool compound = text.find_first_of(" /") != std::string::npos;
-        if (compound || (!first && text.starts_with(minusSign)))
-            return "(" + text + ")";
-        return text;
-    }
-
-    // A term of a sum: a sum of its own, or a negative number, in parentheses.
-    std::string Term(const std::string& text)
-    {
-        const bool sum = text.find(' ') != std::string::npos && !text.starts_with("(");
-        return sum ? "(" + text + ")" : Parenthesized(text);
+            + Term(WriteNumber(Rational(abs(second)), separator));
     }
 
     // x − root as a factor of the factored form: "x", "(x + 2)", "(x − (9 + √53)/2)".
@@ -41,14 +24,13 @@ namespace {
     {
         if (Sign(root) == 0)
             return "x";
-        // x + 2 for the root −2, x + 6√2 for −6√2; but x − (2 − 6√2), not x + (−2 + 6√2).
-        const std::string opposite = SurdText(Negated(root), separator);
-        const bool negative = Sign(root) < 0 && !opposite.starts_with(minusSign)
-            && !opposite.starts_with("(" + minus);
-        std::string text = negative ? opposite : SurdText(root, separator);
-        if (text.find(' ') != std::string::npos && !text.starts_with("("))
-            text = "(" + text + ")";
-        return "(x " + (negative ? std::string("+ ") : minus + " ") + text + ")";
+        // x + 2 for the root −2, x + 6√2 for −6√2, where the opposite's first term is
+        // positive; but x − (2 − 6√2), not x + (−2 + 6√2).
+        const Surd opposite = Negated(root);
+        const auto [whole, numerator, denominator] = OverCommonDenominator(opposite);
+        const bool plus = Sign(root) < 0 && (whole != 0 ? whole : numerator) > 0;
+        const std::string text = Term(WriteSurd(plus ? opposite : root, separator));
+        return "(x " + (plus ? std::string("+ ") : minus + " ") + text + ")";
     }
 
     // " = A = B", each form once, "≈" instead of "=" before an approximate one; `before` is
@@ -125,6 +107,10 @@ namespace {
             m_lines.push_back(std::move(line));
         }
         std::string number(const Rational& value) const { return NumberText(value, m_separator); }
+        WrittenNumber written(const Rational& value) const
+        {
+            return WriteNumber(value, m_separator);
+        }
         std::string surd(const Surd& value, bool plusMinus = false) const
         {
             return SurdText(value, m_separator, plusMinus);
@@ -188,10 +174,11 @@ namespace {
         {
             for (const Transformation& t : m_s.transformations) {
                 const bool multiply = t.factor.get_den() == 1;
-                const std::string by = number(multiply ? t.factor : Rational(1 / t.factor));
+                const WrittenNumber by = written(multiply ? t.factor : Rational(1 / t.factor));
                 // A factor too long to write is named, with its approximate value.
-                const std::string what
-                    = by.starts_with("≈") ? "общий множитель коэффициентов, " + by : by;
+                const std::string what = by.kind == NumberKind::Approximate
+                    ? "общий множитель коэффициентов, " + by.text
+                    : by.text;
                 const std::string how
                     = (multiply ? "Умножим обе части на " : "Разделим обе части на ") + what;
                 add(how + ": " + polynomial(t) + " = 0");
@@ -214,14 +201,14 @@ namespace {
             const Rational& b = m_reduced.b;
             const Rational& c = m_reduced.c;
             const Rational d = b * b - 4 * a * c;
-            add("D = b² − 4ac = " + Grouped(number(b), m_separator) + "² − 4·"
-                + Factor(number(a), false) + "·" + Factor(number(c), false)
+            add("D = b² − 4ac = " + Grouped(written(b)) + "² − 4·" + Factor(written(a), false) + "·"
+                + Factor(written(c), false)
                 + Chain({ Settled(number(Rational(b * b)), Rational(-4 * a * c), m_separator),
                     number(d) }));
             if (d == 0) {
                 add("D = 0: один корень");
                 const std::string substituted
-                    = number(Rational(-b)) + "/" + Grouped(number(Rational(2 * a)), m_separator);
+                    = Numerator(written(Rational(-b))) + "/" + Grouped(written(Rational(2 * a)));
                 const std::string root = rootValue(m_s.realRoots[0]);
                 // 1/2 = 0,5 is not written twice as 1/2 = 1/2 = 0,5.
                 add("x = −b/(2a) = "
@@ -248,18 +235,18 @@ namespace {
             auto over = [&](const std::string& top) {
                 if (d == 1)
                     return top;
-                return "(" + top + ")/" + Grouped(number(d), m_separator);
+                return "(" + top + ")/" + Grouped(written(d));
             };
             auto sum = [&](const std::string& radical) {
                 return p == 0 ? "±" + radical : number(p) + " ± " + radical;
             };
-            std::vector<std::string> forms = { over(sum("√" + Grouped(number(q), m_separator))) };
+            std::vector<std::string> forms = { over(sum("√" + Grouped(written(q)))) };
             if (root.radicand == 1) {
-                forms.push_back(over(sum(number(root.factor))));
+                forms.push_back(over(sum(Term(written(root.factor)))));
             } else {
                 if (root.factor != 1 && root.factor.get_den() == 1)
-                    forms.push_back(over(sum(number(root.factor) + "√"
-                        + Grouped(number(Rational(root.radicand)), m_separator))));
+                    forms.push_back(
+                        over(sum(RadicalText(root.factor.get_num(), root.radicand, m_separator))));
                 forms.push_back(surd(MakeSurd(p / d, { root.factor / d, root.radicand }, 1), true));
             }
             return forms.front() + Chain({ forms.begin() + 1, forms.end() }, forms.front());
@@ -288,7 +275,7 @@ namespace {
         {
             const std::vector<Surd> roots = notebookOrder();
             const Rational minusB = -m_reduced.b;
-            const std::string twoA = Grouped(number(Rational(2 * m_reduced.a)), m_separator);
+            const std::string twoA = Grouped(written(Rational(2 * m_reduced.a)));
             const Radical root = SquareRoot(d);
             for (std::size_t i = 0; i < 2; ++i) {
                 const std::string name = i == 0 ? "x₁ = " : "x₂ = ";
@@ -297,8 +284,8 @@ namespace {
                     continue;
                 }
                 const std::string sign = i == 0 ? " + " : " " + minus + " ";
-                add(name + "(" + number(minusB) + sign + number(root.factor) + ")/" + twoA + " = "
-                    + rootValue(roots[i]));
+                add(name + "(" + number(minusB) + sign + Term(written(root.factor)) + ")/" + twoA
+                    + " = " + rootValue(roots[i]));
             }
         }
 
@@ -314,8 +301,8 @@ namespace {
                 : Rational(x1.rational * x2.rational - x1.factor * x1.factor * x1.radicand);
             add("Проверка по теореме Виета:");
             const std::string sumTerms = IsRational(x1)
-                ? number(RationalValue(x1)) + " + " + Parenthesized(number(RationalValue(x2)))
-                : Term(surd(x1)) + " + " + Term(surd(x2));
+                ? number(RationalValue(x1)) + " + " + Term(written(RationalValue(x2)))
+                : Term(WriteSurd(x1, m_separator)) + " + " + Term(WriteSurd(x2, m_separator));
             add("x₁ + x₂ = " + sumTerms + " = " + number(sum) + " = −b/a "
                 + mark(sum == -m_reduced.b / m_reduced.a));
             add("x₁·x₂ = " + productTerms(x1, x2) + " = " + number(product) + " = c/a "
@@ -328,22 +315,23 @@ namespace {
         std::string productTerms(const Surd& x1, const Surd& x2) const
         {
             if (IsRational(x1))
-                return Factor(number(RationalValue(x1)), true) + "·"
-                    + Factor(number(RationalValue(x2)), false);
+                return Factor(written(RationalValue(x1)), true) + "·"
+                    + Factor(written(RationalValue(x2)), false);
             const auto [whole, numerator, denominator] = OverCommonDenominator(x1);
             if (whole == 0)
                 return minus + "(" + surd(Sign(x1) > 0 ? x1 : x2) + ")²";
             const std::string difference = number(Rational(whole * whole)) + " " + minus + " "
-                + Grouped(number(Rational(numerator * numerator * x1.radicand)), m_separator);
+                + Grouped(written(Rational(numerator * numerator * x1.radicand)));
             if (denominator == 1)
                 return difference;
-            return "(" + difference + ")/" + number(Rational(denominator * denominator));
+            return "(" + difference + ")/"
+                + Denominator(written(Rational(denominator * denominator)));
         }
 
         // a·x² + b·x + c with x substituted: 3² − 6·3 + 9.
         std::string substitution(const Transformation& t, const Rational& x) const
         {
-            const std::string root = Grouped(number(x), m_separator);
+            const std::string root = Grouped(written(x));
             std::string text;
             const std::pair<const Rational*, std::string> parts[]
                 = { { &t.a, root + "²" }, { &t.b, root }, { &t.c, "" } };
@@ -352,8 +340,8 @@ namespace {
                     continue;
                 const Rational magnitude = abs(*coefficient);
                 const std::string term = power.empty()
-                    ? number(magnitude)
-                    : (magnitude == 1 ? "" : Factor(number(magnitude), true) + "·") + power;
+                    ? Term(written(magnitude))
+                    : (magnitude == 1 ? "" : Factor(written(magnitude), true) + "·") + power;
                 if (text.empty())
                     text = (*coefficient < 0 ? minus : "") + term;
                 else
@@ -389,7 +377,7 @@ namespace {
                 return;
             const std::vector<Surd> roots = notebookOrder();
             const Rational& a = m_reduced.a;
-            const std::string leading = a == 1 ? "" : a == -1 ? minus : Factor(number(a), true);
+            const std::string leading = a == 1 ? "" : a == -1 ? minus : Factor(written(a), true);
             add(polynomial(m_reduced) + " = " + leading + RootFactor(roots[0], m_separator)
                 + RootFactor(roots[1], m_separator));
         }
@@ -424,7 +412,7 @@ namespace {
             const bool integers = t.a.get_den() == 1 && t.b.get_den() == 1;
             const Rational common = integers ? Rational(gcd(t.a.get_num(), t.b.get_num())) : 1;
             const Transformation inner { 1, 0, t.a / common, t.b / common };
-            const std::string outside = common == 1 ? "x" : number(common) + "x";
+            const std::string outside = common == 1 ? "x" : Factor(written(common), true) + "x";
             const std::string bracket = PolynomialText(0, inner.b, inner.c, m_separator);
             add(outside + "(" + bracket + ") = 0");
             add("x = 0 или " + bracket + " = 0");
@@ -448,7 +436,7 @@ namespace {
                 return;
             }
             const std::vector<Surd> roots = notebookOrder();
-            add("x = ±√" + Grouped(number(square), m_separator) + " = " + surd(roots[0], true));
+            add("x = ±√" + Grouped(written(square)) + " = " + surd(roots[0], true));
             add("x₁ = " + rootValue(roots[0]) + ", x₂ = " + rootValue(roots[1]));
             writeVieta();
             writeFactoredForm();

@@ -44,11 +44,17 @@ TEST(Notation, KeepsTheHeaderExamplesTrue)
     EXPECT_EQ(NumberText(big, ","), "10⁴⁰⁰ − 4");
     EXPECT_EQ(FractionText(Q(5, 2), ","), "5/2");
     EXPECT_EQ(FractionText(Q(3), ","), "3");
+    EXPECT_EQ(FractionText(Rational(PowerOfTen(40) + 1) / 3, ","), "(10⁴⁰ + 1)/3");
+    // A whole number written compactly carries its own sign: −(10⁴⁰ − 1), not −10⁴⁰ − 1.
+    EXPECT_EQ(FractionText(Rational(1 - PowerOfTen(40)), ","), "−10⁴⁰ + 1");
     EXPECT_EQ(SurdText(S(Q(9, 2), Q(1, 2), 53), ","), "(9 + √53)/2");
     EXPECT_EQ(SurdText(S(0, 6, 2), ","), "6√2");
     EXPECT_EQ(SurdText(S(0, Q(1, 3), 2), ","), "√2/3");
     EXPECT_EQ(SurdText(S(1, Q(-1, 3), 6), ","), "(3 − √6)/3");
     EXPECT_EQ(SurdText(S(3, -1, 6), ","), "3 − √6");
+    EXPECT_EQ(WriteSurd(S(Q(9, 2), Q(1, 2), 53), ",").kind, NumberKind::Fraction);
+    EXPECT_EQ(WriteSurd(S(0, 6, 2), ",").kind, NumberKind::Product);
+    EXPECT_EQ(WriteSurd(S(3, -1, 6), ",").kind, NumberKind::Sum);
     EXPECT_EQ(SurdText(S(Q(9, 2), Q(1, 2), 53), ",", true), "(9 ± √53)/2");
     EXPECT_EQ(SurdText(S(0, 6, 2), ",", true), "±6√2");
     EXPECT_EQ(ComplexText(Q(9, 2), S(0, Q(1, 2), 3), "±", ","), "4,5 ± (√3/2)·i");
@@ -62,12 +68,56 @@ TEST(Notation, KeepsTheHeaderExamplesTrue)
     EXPECT_EQ(ApproximateText(MakeSurd(Q(1, 100000)), 2, ","), "1·10⁻⁵");
     EXPECT_EQ(ShortValue(MakeSurd(Q(9, 2)), 2, ","), "4,5");
     EXPECT_EQ(ShortValue(S(Q(9, 2), Q(1, 2), 53), 2, ","), "8,14");
-    EXPECT_EQ(Parenthesized("−9"), "(−9)");
-    EXPECT_EQ(Parenthesized("7"), "7");
-    EXPECT_EQ(Grouped("−9", ","), "(−9)");
-    EXPECT_EQ(Grouped("5/2", ","), "(5/2)");
-    EXPECT_EQ(Grouped("10⁴⁰⁰ − 4", ","), "(10⁴⁰⁰ − 4)");
-    EXPECT_EQ(Grouped("2,5", ","), "2,5");
+    EXPECT_EQ(RadicalText(1, 53, ","), "√53");
+    EXPECT_EQ(RadicalText(6, 2, ","), "6√2");
+    EXPECT_EQ(RadicalText(PowerOfTen(40), 2, ","), "10⁴⁰·√2");
+    EXPECT_EQ(RadicalText(PowerOfTen(40) - 1, 2, ","), "(10⁴⁰ − 1)·√2");
+}
+
+// What a number is written as, and the brackets that follow from it where it joins others. In
+// each row, which of these put it in parentheses: the first factor of a product, a later one,
+// a term after a sign, a square, a numerator, a denominator.
+TEST(Notation, BracketsANumberByWhatItIsWrittenAs)
+{
+    struct Case {
+        Rational value;
+        const char* text;
+        NumberKind kind;
+        bool sign;
+        bool firstFactor, factor, term, grouped, numerator, denominator;
+    };
+    const Rational ten40 = Rational(PowerOfTen(40));
+    const Case cases[] = {
+        { 7, "7", NumberKind::Digits, false, 0, 0, 0, 0, 0, 0 },
+        { Q(5, 2), "2,5", NumberKind::Digits, false, 0, 0, 0, 0, 0, 0 },
+        { -9, "−9", NumberKind::Digits, true, 0, 1, 1, 1, 0, 1 },
+        { Q(-1, 3), "−1/3", NumberKind::Fraction, true, 1, 1, 1, 1, 1, 1 },
+        { Q(5, 3), "5/3", NumberKind::Fraction, false, 1, 1, 0, 1, 1, 1 },
+        { ten40, "10⁴⁰", NumberKind::Power, false, 0, 0, 0, 1, 0, 0 },
+        { 2 * ten40, "2·10⁴⁰", NumberKind::Product, false, 0, 0, 0, 1, 0, 1 },
+        { -2 * ten40, "−2·10⁴⁰", NumberKind::Product, true, 0, 1, 1, 1, 0, 1 },
+        // Written compactly, a long number is a sum, which a minus sign before it, a letter or
+        // a fraction bar after it would split.
+        { ten40 - 1, "10⁴⁰ − 1", NumberKind::Sum, false, 1, 1, 1, 1, 1, 1 },
+        { 1 - ten40, "−10⁴⁰ + 1", NumberKind::Sum, true, 1, 1, 1, 1, 1, 1 },
+        { Rational(PowerOfTen(40) / 3), "≈ 3,33333·10³⁹", NumberKind::Approximate, false, 1, 1, 1,
+            1, 1, 1 },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const WrittenNumber number = WriteNumber(expected.value, ",");
+        EXPECT_EQ(number.text, expected.text);
+        EXPECT_EQ(number.kind, expected.kind);
+        EXPECT_EQ(number.sign, expected.sign);
+        const std::string bracketed = "(" + number.text + ")";
+        const auto expect = [&](bool brackets) { return brackets ? bracketed : number.text; };
+        EXPECT_EQ(Factor(number, true), expect(expected.firstFactor));
+        EXPECT_EQ(Factor(number, false), expect(expected.factor));
+        EXPECT_EQ(Term(number), expect(expected.term));
+        EXPECT_EQ(Grouped(number), expect(expected.grouped));
+        EXPECT_EQ(Numerator(number), expect(expected.numerator));
+        EXPECT_EQ(Denominator(number), expect(expected.denominator));
+    }
 }
 
 // A number too long for a line: compactly where what the first digits leave out is short,

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -115,6 +118,172 @@ long double Real(const std::string& text)
     const auto value = AlgebraReader::Read(text);
     EXPECT_EQ(value.imag(), 0) << text;
     return value.real();
+}
+
+// Reads one side of an "=" in the notebook, when it is an exact number: digits with the
+// decimal comma, powers of ten 10ⁿ, + − · /, ² and parentheses; nothing when it holds anything
+// else (a letter, a root, "≈", a second clause), which the check of the links then leaves out.
+class NotebookNumber {
+public:
+    static std::optional<mpq_class> Read(std::string_view text)
+    {
+        NotebookNumber reader(text);
+        std::optional<mpq_class> value = reader.sum();
+        if (reader.m_at != text.size())
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    explicit NotebookNumber(std::string_view text)
+        : m_text(text)
+    {
+    }
+
+    bool take(std::string_view token)
+    {
+        if (!m_text.substr(m_at).starts_with(token))
+            return false;
+        m_at += token.size();
+        return true;
+    }
+
+    std::optional<mpq_class> sum()
+    {
+        std::optional<mpq_class> value = product();
+        while (value) {
+            const bool plus = take(" + ");
+            if (!plus && !take(" − "))
+                break;
+            const std::optional<mpq_class> term = product();
+            if (!term)
+                return std::nullopt;
+            *value += plus ? *term : mpq_class(-*term);
+        }
+        return value;
+    }
+
+    std::optional<mpq_class> product()
+    {
+        std::optional<mpq_class> value = unary();
+        while (value) {
+            const bool times = take("·");
+            if (!times && !take("/"))
+                break;
+            const std::optional<mpq_class> factor = unary();
+            if (!factor || (!times && *factor == 0))
+                return std::nullopt;
+            *value = times ? mpq_class(*value * *factor) : mpq_class(*value / *factor);
+        }
+        return value;
+    }
+
+    std::optional<mpq_class> unary()
+    {
+        if (take("−")) {
+            const std::optional<mpq_class> value = unary();
+            return value ? std::optional<mpq_class>(-*value) : std::nullopt;
+        }
+        std::optional<mpq_class> value = primary();
+        while (value && take("²"))
+            *value *= *value;
+        return value;
+    }
+
+    std::optional<mpq_class> primary()
+    {
+        if (take("(")) {
+            const std::optional<mpq_class> value = sum();
+            return value && take(")") ? value : std::nullopt;
+        }
+        std::string digits = this->digits();
+        if (digits.empty())
+            return std::nullopt;
+        if (digits == "10" && superscripted())
+            return mpq_class(PowerOfTen(exponent()));
+        if (!take(","))
+            return mpq_class(mpz_class(digits, 10));
+        const std::string fraction = this->digits();
+        mpq_class value(mpz_class(digits + fraction, 10), PowerOfTen(fraction.size()));
+        value.canonicalize();
+        return value;
+    }
+
+    std::string digits()
+    {
+        const std::size_t start = m_at;
+        while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9')
+            ++m_at;
+        return std::string(m_text.substr(start, m_at - start));
+    }
+
+    static constexpr std::string_view superscripts[]
+        = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
+
+    bool superscripted() const
+    {
+        return std::any_of(std::begin(superscripts), std::end(superscripts),
+            [&](std::string_view digit) { return m_text.substr(m_at).starts_with(digit); });
+    }
+
+    unsigned long exponent()
+    {
+        unsigned long value = 0;
+        for (bool more = true; more;) {
+            more = false;
+            for (unsigned long digit = 0; digit < 10; ++digit) {
+                if (take(superscripts[digit])) {
+                    value = value * 10 + digit;
+                    more = true;
+                }
+            }
+        }
+        return value;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+// Every "=" of a line that joins two exact numbers joins equal ones: the line is cut into its
+// clauses at ": ", "; " and ", " (a decimal comma has no space after it), each clause into
+// its links at " = ".
+void ExpectExactLinksHold(const std::string& line)
+{
+    std::vector<std::string> clauses = { line };
+    for (const std::string_view cut : { ": ", "; ", ", " }) {
+        std::vector<std::string> parts;
+        for (const std::string& clause : clauses) {
+            std::size_t start = 0;
+            for (std::size_t at = clause.find(cut); at != std::string::npos;
+                 at = clause.find(cut, start)) {
+                parts.push_back(clause.substr(start, at - start));
+                start = at + cut.size();
+            }
+            parts.push_back(clause.substr(start));
+        }
+        clauses = std::move(parts);
+    }
+    for (std::string clause : clauses) {
+        for (const std::string_view mark : { " ✓", " ✗" }) {
+            if (clause.ends_with(mark))
+                clause.resize(clause.size() - mark.size());
+        }
+        std::optional<mpq_class> before;
+        std::string beforeText;
+        std::size_t start = 0;
+        while (start <= clause.size()) {
+            const std::size_t at = std::min(clause.find(" = ", start), clause.size());
+            const std::string link = clause.substr(start, at - start);
+            const std::optional<mpq_class> value = NotebookNumber::Read(link);
+            if (before && value) {
+                EXPECT_EQ(*before, *value) << beforeText << " = " << link << "\n" << line;
+            }
+            before = value;
+            beforeText = link;
+            start = at + 3;
+        }
+    }
 }
 
 std::string Lines(const SolutionSteps& steps)
@@ -369,6 +538,24 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
             { "D = b² − 4ac = (−10²⁰⁰)² − 4·1·1 = 10⁴⁰⁰ − 4",
                 "x₁ = 5·10¹⁹⁹ + √(2,5·10³⁹⁹ − 1) ≈ 1·10²⁰⁰",
                 "x₂ = 5·10¹⁹⁹ − √(2,5·10³⁹⁹ − 1) ≈ 1·10⁻²⁰⁰" } },
+        // Written compactly, a long number is a sum: bracketed after a minus sign, before a
+        // letter or a fraction bar, wherever the lines join it to others.
+        { "x^2+" + std::string(40, '9') + "x-1E40=0", 2,
+            { "x₁,₂ = (−b ± √D)/(2a) = (−10⁴⁰ + 1 ± √(≈ 1·10⁸⁰))/2 = (−10⁴⁰ + 1 ± (10⁴⁰ + 1))/2",
+                "x₁ = (−10⁴⁰ + 1 + (10⁴⁰ + 1))/2 = 1", "x₂ = (−10⁴⁰ + 1 − (10⁴⁰ + 1))/2 = −10⁴⁰",
+                "Ответ: −10⁴⁰; 1." } },
+        { "x^2+x+25" + std::string(37, '0') + "1=0", 2,
+            { "D = b² − 4ac = 1² − 4·1·(2,5·10³⁹ + 1) = 1 − (10⁴⁰ + 4) = −10⁴⁰ − 3" } },
+        { "x^2-1" + std::string(39, '9') + "8x+" + std::string(39, '9') + "8" + std::string(39, '0')
+                + "1=0",
+            2, { "x = −b/(2a) = (2·10⁴⁰ − 2)/2 = 10⁴⁰ − 1", "Ответ: 10⁴⁰ − 1." } },
+        { std::string(40, '9') + "x^2+1" + std::string(39, '9') + "8x=0", 2,
+            { "(10⁴⁰ − 1)x(x + 2) = 0" } },
+        { "x^2+2x-" + std::string(40, '9') + "=0", 2,
+            { "Вершина параболы: x₀ = −b/(2a) = −1; y₀ = (−1)² + 2·(−1) − (10⁴⁰ − 1) = −10⁴⁰" } },
+        { "x^2+" + std::string(39, '9') + "8x-" + std::string(40, '9') + "=0", 2,
+            { "x₂ = (−10⁴⁰ + 2 − 10⁴⁰)/2 = −10⁴⁰ + 1",
+                "x² + (10⁴⁰ − 2)x − (10⁴⁰ − 1) = (x − 1)(x + (10⁴⁰ − 1))" } },
         { "x^2-100000000000000x=0", 6,
             { "Здесь корень ≈ 1·10¹⁴ слишком велик, чтобы окно округлило его до 6 знаков после "
               "запятой; окно сообщает об ошибке «Invalid floating point operation»." } },
@@ -461,6 +648,27 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         const std::size_t answer = steps.lines.back().starts_with("(Для знающих") ? 2 : 1;
         ASSERT_GE(steps.lines.size(), answer);
         EXPECT_TRUE(steps.lines[steps.lines.size() - answer].starts_with("Ответ: ")) << text;
+    }
+}
+
+// Wherever a line joins exact numbers by "=", they are equal, whatever the numbers are written
+// as: long ones compactly as sums, powers of ten, fractions, signed numbers.
+TEST(SolutionSteps, EveryExactLinkHolds)
+{
+    const std::string nines(40, '9');
+    const std::string texts[] = { "x^2-5x+6=0", "-x^2+2x+8=0", "x^2+x-12=0", "x^2-4x+4=0",
+        "4x^2-24x+35=0", "2x^2+4x=0", "0,5x^2-1,5x+1=0", "x^2-2,5x+1=0",
+        "x^2+" + nines + "x-1E40=0", "x^2-" + nines + "x-1E40=0",
+        "x^2+x+25" + std::string(37, '0') + "1=0", "x^2+x-25" + std::string(37, '0') + "1=0",
+        "x^2-1" + std::string(39, '9') + "8x+" + std::string(39, '9') + "8" + std::string(39, '0')
+            + "1=0",
+        nines + "x^2+1" + std::string(39, '9') + "8x=0", "x^2+2x-" + nines + "=0",
+        "x^2+2x+" + nines + "=0", "x^2+" + std::string(39, '9') + "8x-" + nines + "=0",
+        "3x^2-" + nines + "x=0", "x^2-1E40x+1E40=0" };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        for (const std::string& line : SolveSteps(text, 2, ",").lines)
+            ExpectExactLinksHold(line);
     }
 }
 
