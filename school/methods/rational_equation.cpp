@@ -2,6 +2,7 @@
 
 #include "polynomial_shapes.h"
 #include "reduction.h"
+#include "writing/decimal_writer.h"
 #include "writing/notation.h"
 #include "writing/reduction_notebook.h"
 

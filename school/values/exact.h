@@ -4,8 +4,8 @@
 // surds, and the solution of a·x² + b·x + c = 0 as a value the notebook, the comparison with
 // the window and the graph all read.
 
+#include "decimal.h"
 #include "solution_case.h"
-#include "writing/decimal_writer.h"
 
 #include <gmpxx.h>
 #include <optional>

@@ -4,6 +4,7 @@
 // 2,5; 5/2; (9 + √53)/2; 9/2 ± (√3/2)·i; x² − 9x + 7. Numbers too long for a line are written
 // compactly, as 10⁴⁰⁰ − 4, or by their approximate value, "≈ 1,23457·10³⁰⁰".
 
+#include "decimal_writer.h"
 #include "values/exact.h"
 
 #include <string>
