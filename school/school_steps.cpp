@@ -3,6 +3,7 @@
 #include "extended.h"
 #include "graph/graph_values.h"
 #include "methods/reducible.h"
+#include "writing/factored_text.h"
 #include "writing/notation.h"
 #include "writing/notebook.h"
 #include "writing/reduction_notebook.h"

@@ -1,16 +1,17 @@
 #include "rational_equation.h"
 
 #include "polynomial_shapes.h"
+#include "reading/expression_builder.h"
 #include "reduction.h"
-#include "writing/decimal_writer.h"
-#include "writing/notation.h"
-#include "writing/reduction_notebook.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quadratic {
 
 namespace {
+
+    using Factors = std::vector<std::pair<Polynomial, int>>; // with their multiplicities
 
     // The root of a factor of degree 1.
     Rational RootOf(const Polynomial& linear)
@@ -29,96 +30,115 @@ namespace {
         factored.factors.emplace_back(factor, multiplicity);
     }
 
-    std::string FactorText(const Polynomial& factor, int multiplicity, std::string_view separator)
+    // The factors of `common` that `own` lacks, each as many times as it lacks them.
+    Factors Missing(const IntegerFactors& own, const IntegerFactors& common)
     {
-        const bool lone = factor.TermCount() == 1;
-        std::string text = WritePolynomial(factor, false, separator);
-        if (!lone)
-            text = "(" + text + ")";
-        if (multiplicity > 1)
-            text += Superscript(multiplicity);
-        return text;
-    }
-
-    // numerator·(common ÷ denominator) as the pupil writes it after cancelling: 4(x + 2).
-    std::string MultipliedTerm(const Polynomial& numerator, const IntegerFactors& own,
-        const IntegerFactors& common, std::string_view separator)
-    {
-        IntegerFactors missing;
+        Factors missing;
         for (const auto& [factor, count] : common.factors) {
             int ownCount = 0;
             for (const auto& [known, knownCount] : own.factors)
                 if (known == factor)
                     ownCount = knownCount;
             if (count > ownCount)
-                missing.factors.emplace_back(factor, count - ownCount);
+                missing.emplace_back(factor, count - ownCount);
         }
-        const Polynomial scaled = numerator * Rational(common.content / own.content);
-        if (scaled.IsZero())
-            return "0";
-        std::string factors;
-        for (const auto& [factor, count] : missing.factors)
-            factors += FactorText(factor, count, separator);
-        std::string text = WritePolynomial(scaled, false, separator);
-        if (factors.empty())
-            return text;
-        if (scaled.TermCount() > 1)
-            return "(" + text + ")" + factors;
-        if (scaled == Polynomial(1) && missing.factors.size() == 1
-            && missing.factors.front().second == 1)
-            return WritePolynomial(missing.factors.front().first, false, separator);
-        if (scaled == Polynomial(1))
-            return factors;
-        if (scaled == Polynomial(-1))
-            return std::string(minusSign) + factors;
-        return text + factors;
+        return missing;
     }
 
-    std::string SideText(const std::vector<std::string>& terms)
+    // A factor as it stands in a product: x, (x + 2), x², (x − 1)².
+    Expression FactorExpression(const Polynomial& factor, int multiplicity)
     {
-        std::string text;
-        for (const std::string& term : terms) {
-            if (text.empty())
-                text = term;
-            else if (term.starts_with(minusSign))
-                text += " − " + term.substr(minusSign.size());
-            else
-                text += " + " + term;
+        Expression base = MakePolynomial(factor);
+        if (factor.TermCount() > 1)
+            base = InBrackets(std::move(base));
+        if (multiplicity == 1)
+            return base;
+        return MakePower(std::move(base), static_cast<unsigned>(multiplicity));
+    }
+
+    // scaled·(the missing factors) as the pupil writes it after cancelling, as if it stood
+    // alone: 4(x + 2), (x + 3)(x + 1), −(x − 1); a lone factor without its brackets, x + 1.
+    Expression MultipliedTerm(const Polynomial& scaled, Factors missing)
+    {
+        if (scaled.IsZero() || missing.empty())
+            return MakePolynomial(scaled);
+        std::vector<Expression> factors;
+        if (scaled.TermCount() > 1) {
+            factors.push_back(InBrackets(MakePolynomial(scaled)));
+            for (const auto& [factor, count] : missing)
+                factors.push_back(FactorExpression(factor, count));
+            return MakeProduct(std::move(factors));
         }
-        return text;
+        const int power = scaled.Degree();
+        const mpq_class coefficient = scaled.Coefficient(power);
+        const mpq_class magnitude = abs(coefficient);
+        // A teacher writes x·x as x², never xx: the one factor of a single term, x, joins the
+        // power in front.
+        int powerOfX = power;
+        const auto x = std::find_if(missing.begin(), missing.end(),
+            [](const auto& factor) { return factor.first.TermCount() == 1; });
+        if (x != missing.end()) {
+            powerOfX += x->second;
+            missing.erase(x);
+        }
+        if (coefficient == 1 && powerOfX == 0 && missing.size() == 1 && missing.front().second == 1)
+            return MakePolynomial(missing.front().first);
+        if (magnitude != 1 || (powerOfX == 0 && missing.empty()))
+            factors.push_back(MakeNumber(magnitude));
+        if (powerOfX > 0)
+            factors.push_back(MakePolynomial(Polynomial::Monomial(1, powerOfX)));
+        for (const auto& [factor, count] : missing)
+            factors.push_back(FactorExpression(factor, count));
+        Expression term
+            = factors.size() == 1 ? std::move(factors.front()) : MakeProduct(std::move(factors));
+        if (coefficient < 0)
+            return MakeSum({ std::move(term) }, { true });
+        return term;
     }
 
-} // namespace
-
-std::string FactoredText(const IntegerFactors& factored, std::string_view separator)
-{
-    if (factored.factors.empty())
-        return NumberText(factored.content, separator);
-    const auto& [first, count] = factored.factors.front();
-    if (factored.content == 1 && factored.factors.size() == 1 && count == 1)
-        return WritePolynomial(first, false, separator);
-    std::string factors;
-    for (const auto& [factor, multiplicity] : factored.factors)
-        factors += FactorText(factor, multiplicity, separator);
-    // A fraction before brackets would read as a fraction of them: (2x − 1)/2, not 1/2(2x − 1).
-    const Integer numerator = factored.content.get_num();
-    const std::string sign = numerator < 0 ? std::string(minusSign) : "";
-    const Integer magnitude = abs(numerator);
-    std::string text = sign + (magnitude == 1 ? "" : magnitude.get_str()) + factors;
-    if (factored.content.get_den() != 1) {
-        text += '/';
-        text += factored.content.get_den().get_str();
-    }
-    return text;
-}
-
-RationalEquation PrepareRational(const Equation& equation, std::string_view separator)
-{
-    RationalEquation prepared;
     struct Term {
         Polynomial numerator; // with the sign in front
         IntegerFactors denominator;
     };
+
+    // One side of the multiplied equation, each term multiplied and its own terms among the
+    // side's; or the bound it goes beyond.
+    Oversize MultiplySide(
+        const std::vector<Term>& terms, const IntegerFactors& common, Expression& side)
+    {
+        std::vector<Expression> operands;
+        std::vector<bool> subtracted;
+        for (const Term& term : terms) {
+            // Whole numbers: the common denominator's number is a multiple of every one below
+            // the term's numbers.
+            const Polynomial scaled
+                = term.numerator * Rational(common.content / term.denominator.content);
+            if (scaled.LargestBits() > kMaxBits)
+                return Oversize::Digits;
+            Factors missing = Missing(term.denominator, common);
+            // Counted before the product is taken: a thousand factors would take long to multiply.
+            int degree = scaled.Degree();
+            for (const auto& [factor, count] : missing)
+                degree += factor.Degree() * count;
+            if (!scaled.IsZero() && degree > kMaxDegree)
+                return Oversize::Degree;
+            const Expression multiplied = MultipliedTerm(scaled, std::move(missing));
+            if (multiplied.value.LargestBits() > kMaxBits)
+                return Oversize::Digits;
+            for (const auto& [operand, minus] : TermsOf(multiplied)) {
+                operands.push_back(*operand);
+                subtracted.push_back(minus);
+            }
+        }
+        side = MakeSum(std::move(operands), std::move(subtracted));
+        return side.value.LargestBits() > kMaxBits ? Oversize::Digits : Oversize::None;
+    }
+
+} // namespace
+
+RationalEquation PrepareRational(const Equation& equation)
+{
+    RationalEquation prepared;
     std::vector<Term> sides[2];
     Integer numbers = 1; // the least common denominator of the numbers
     for (int side = 0; side < 2; ++side) {
@@ -158,12 +178,15 @@ RationalEquation PrepareRational(const Equation& equation, std::string_view sepa
     }
     prepared.domainPoints = AscendingRoots(std::move(points));
 
-    std::vector<std::string> texts[2];
-    for (int side = 0; side < 2; ++side)
-        for (const Term& term : sides[side])
-            texts[side].push_back(
-                MultipliedTerm(term.numerator, term.denominator, prepared.common, separator));
-    prepared.multiplied = SideText(texts[0]) + " = " + SideText(texts[1]);
+    Expression left, right;
+    prepared.multiplied.unknown = equation.unknown;
+    prepared.oversize = MultiplySide(sides[0], prepared.common, left);
+    if (prepared.oversize == Oversize::None)
+        prepared.oversize = MultiplySide(sides[1], prepared.common, right);
+    if (prepared.oversize == Oversize::None) {
+        prepared.multiplied.left = std::move(left);
+        prepared.multiplied.right = std::move(right);
+    }
     return prepared;
 }
 

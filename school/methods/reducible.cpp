@@ -2,6 +2,7 @@
 
 #include "rational_equation.h"
 #include "whole_solver.h"
+#include "writing/factored_text.h"
 #include "writing/notation.h"
 #include "writing/notebook.h"
 #include "writing/reduction_notebook.h"
@@ -127,33 +128,26 @@ namespace {
         return line;
     }
 
-    // A message on the multiplied equation without the place of a character in it: the pupil
-    // never typed that text. "получается x в степени выше 8-й (40-й символ); …" loses its
-    // " (40-й символ)".
-    std::string WithoutPlace(std::string message)
-    {
-        const std::size_t open = message.find(" (");
-        const std::size_t close = message.find("-й символ)", open);
-        if (open != std::string::npos && close != std::string::npos)
-            message.erase(open, close + std::string_view("-й символ)").size() - open);
-        return message;
-    }
-
     ReducibleReading SolveRational(
         const Equation& equation, int precision, std::string_view separator)
     {
-        const RationalEquation prepared = PrepareRational(equation, separator);
-        SchoolReading multiplied = ReadSchoolEquation(prepared.multiplied, kMaxCharacters * 100);
-        if (!multiplied.equation)
+        const RationalEquation prepared = PrepareRational(equation);
+        const std::string afterMultiplying = "после умножения на общий знаменатель ";
+        switch (prepared.oversize) {
+        case Oversize::Degree:
+            // In x, as every line here: the steps put the equation's letter in.
             return { std::nullopt,
-                "после умножения на общий знаменатель "
-                    + WithoutPlace(std::move(multiplied.refusal)) };
-        const Reduction reduction = Reduce(*multiplied.equation);
+                afterMultiplying + DegreeTooHigh("x") + "; " + std::string(kSolvedDegrees) };
+        case Oversize::Digits:
+            return { std::nullopt, afterMultiplying + NumbersTooLong() };
+        case Oversize::None:
+            break;
+        }
+        const Reduction reduction = Reduce(prepared.multiplied);
         const WholeSolution whole = SolveStandard(reduction.standard);
         if (!whole.tree)
             return { std::nullopt,
-                UnsolvedMessage("после умножения на общий знаменатель получилось уравнение", whole,
-                    separator) };
+                UnsolvedMessage(afterMultiplying + "получилось уравнение", whole, separator) };
 
         ReducibleSolution solution;
         solution.kind = ReducibleKind::Rational;
@@ -183,7 +177,8 @@ namespace {
             + (bracketed     ? "(" + common + ")"
                     : single ? common
                              : "общий знаменатель " + common)
-            + ": " + prepared.multiplied);
+            + ": " + WriteExpression(prepared.multiplied.left, separator) + " = "
+            + WriteExpression(prepared.multiplied.right, separator));
         Append(lines, ReductionLines(reduction, separator));
         Way way = WayOf(*whole.tree, equation, precision, separator);
         Append(lines, way.lines);

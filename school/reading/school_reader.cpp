@@ -7,9 +7,6 @@ namespace quadratic {
 
 namespace {
 
-    // 6644 = ceil(2000 · log2(10)): the bits of a 2000-digit number.
-    constexpr std::size_t kMaxBits = 6'644;
-
     constexpr char32_t kNotUtf8 = 0x110000; // a byte that starts no UTF-8 character
 
     // The text as characters, an invalid byte counting as one.
@@ -637,15 +634,13 @@ namespace {
 
         [[noreturn]] void RefuseDegree(int position) const
         {
-            Refuse("получается " + m_lexer.Unknown() + " в степени выше "
-                + std::to_string(kMaxDegree) + "-й" + At(position) + "; "
+            Refuse(DegreeTooHigh(m_lexer.Unknown()) + At(position) + "; "
                 + std::string(kSolvedDegrees));
         }
 
         [[noreturn]] static void RefuseSize(int position)
         {
-            Refuse(
-                "получаются числа длиннее " + GroupThousands(kMaxDigits) + " цифр" + At(position));
+            Refuse(NumbersTooLong() + At(position));
         }
 
         // The reduction multiplies every term of both sides by their least common denominator,
@@ -680,12 +675,23 @@ namespace {
 
 std::string CharacterPlace(int position) { return std::to_string(position) + "-й символ"; }
 
-SchoolReading ReadSchoolEquation(std::string_view text, int maxCharacters)
+std::string DegreeTooHigh(std::string_view unknown)
+{
+    return "получается " + std::string(unknown) + " в степени выше " + std::to_string(kMaxDegree)
+        + "-й";
+}
+
+std::string NumbersTooLong()
+{
+    return "получаются числа длиннее " + GroupThousands(kMaxDigits) + " цифр";
+}
+
+SchoolReading ReadSchoolEquation(std::string_view text)
 {
     std::vector<char32_t> characters = DecodeUtf8(text);
-    if (characters.size() > static_cast<std::size_t>(maxCharacters))
+    if (characters.size() > static_cast<std::size_t>(kMaxCharacters))
         return { std::nullopt,
-            "слишком длинный текст: больше " + GroupThousands(maxCharacters) + " символов" };
+            "слишком длинный текст: больше " + GroupThousands(kMaxCharacters) + " символов" };
     try {
         return { Parser(std::move(characters)).ReadEquation(), {} };
     } catch (const Refused& refused) {

@@ -20,6 +20,8 @@ inline constexpr int kMaxDepth = 500; // operations inside operations: x/2/2/…
 inline constexpr unsigned kMaxExponent = 100;
 inline constexpr int kMaxDegree = 8; // any power of the unknown met while opening brackets
 inline constexpr int kMaxDigits = 2'000; // any exact number met on the way
+// 6644 = ceil(2000 · log2(10)): the bits of a 2000-digit number, kMaxDigits as it is checked.
+inline constexpr std::size_t kMaxBits = 6'644;
 
 // What every message on a degree too high ends with.
 inline constexpr std::string_view kSolvedDegrees
@@ -84,11 +86,15 @@ struct SchoolReading {
 //                                               не читается: напишите его десятичной дробью,
 //                                               а если «E» — неизвестное, поставьте перед ним
 //                                               знак умножения"
-// `maxCharacters` is for a text the program writes itself, both sides of a fractional
-// equation multiplied by their common denominator.
-SchoolReading ReadSchoolEquation(std::string_view text, int maxCharacters = kMaxCharacters);
+SchoolReading ReadSchoolEquation(std::string_view text);
 
 // "7-й символ": the place of a character in a message.
 std::string CharacterPlace(int position);
+
+// The bounds on the degree and on the digits as the messages name them, before any place:
+//   DegreeTooHigh("x") -> "получается x в степени выше 8-й"
+//   NumbersTooLong()   -> "получаются числа длиннее 2 000 цифр"
+std::string DegreeTooHigh(std::string_view unknown);
+std::string NumbersTooLong();
 
 } // namespace quadratic

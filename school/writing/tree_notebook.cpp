@@ -1,7 +1,7 @@
 #include "tree_notebook.h"
 
+#include "factored_text.h"
 #include "methods/polynomial_shapes.h"
-#include "methods/rational_equation.h"
 #include "notation.h"
 #include "notebook.h"
 #include "reduction_notebook.h"

@@ -1,7 +1,10 @@
+#include "expression_shape.h"
 #include "methods/rational_equation.h"
 #include "methods/reducible.h"
 #include "roots_hold.h"
 #include "school_steps.h"
+#include "writing/factored_text.h"
+#include "writing/reduction_notebook.h"
 #include "writing/root_text.h"
 
 #include <algorithm>
@@ -124,6 +127,23 @@ TEST(Reducible, FractionalEquations)
         { "3/(2x - 4) = 1/x", ReducibleKind::Rational, { "-4" }, {},
             { "Разложим знаменатели на множители: 2x − 4 = 2(x − 2)",
                 "Умножим обе части на общий знаменатель 2x(x − 2): 3x = 2(x − 2)" } },
+        // x times the missing x is x², as a teacher writes it, and needs no line of its own.
+        { "x^2/x = 3x/(x+2)", ReducibleKind::Rational, { "1" }, { { "0", "domain" } },
+            { "Умножим обе части на общий знаменатель x(x + 2): x²(x + 2) = 3x²",
+                "Раскроем скобки: x²(x + 2) = x³ + 2x²" } },
+        // After multiplying, degree 8 and 2000 digits are within the bounds a typed equation
+        // keeps; one more of either is refused (Reducible.WhatIsNotSolvedSaysWhy).
+        { "x^8/(x-1) = 1/(x-1)", ReducibleKind::Rational, { "-1" },
+            { { "-1", "negative-t" }, { "-1", "negative-t" }, { "1", "domain" } },
+            { "Умножим обе части на (x − 1): x⁸ = 1", "Ответ: −1." } },
+        { std::string(2000, '9') + "/x = 1", ReducibleKind::Rational, { std::string(2000, '9') },
+            {}, { "Умножим обе части на x: " + std::string(2000, '9') + " = x" } },
+        // Nothing times the missing factors is nothing, whatever their degree.
+        { "0/(x^2+1) + 0/(x^2+2) + 0/(x^2+3) + 0/(x^2+4) = 0/(x^2+5)", ReducibleKind::Rational, {},
+            {},
+            { "Умножим обе части на общий знаменатель (x² + 1)(x² + 2)(x² + 3)(x² + 4)(x² + 5): "
+              "0 + 0 + 0 + 0 = 0",
+                "Ответ: x — любое число." } },
     };
     for (const Case& c : cases)
         ExpectCase(c);
@@ -196,6 +216,9 @@ TEST(Reducible, WhatIsNotSolvedSaysWhy)
         { "x^8/(x-1) = 1/(x+1)",
             "после умножения на общий знаменатель получается x в степени выше 8-й; решаются "
             "уравнения не выше 8-й степени, которые сводятся к линейным и квадратным" },
+        // 2·(10²⁰⁰⁰ − 1) has 2001 digits.
+        { std::string(2000, '9') + "/x = 1/2",
+            "после умножения на общий знаменатель получаются числа длиннее 2 000 цифр" },
         { "x^3 + x + 1 = 0",
             "это уравнение 3-й степени x³ + x + 1 = 0; к нему не подошёл ни один из способов: "
             "вынесение общего множителя за скобки, извлечение корня из xⁿ = a, замена переменной, "
@@ -240,6 +263,51 @@ TEST(Reducible, StepsOfAnySchoolEquationNameTheKindAndTheDroppedRoots)
     const SchoolSteps factor = SolveSchoolSteps("x^3-4x=0", 2, ",");
     EXPECT_EQ(factor.kind, SchoolKind::FactorX);
     EXPECT_EQ(factor.steps.lines.front(), "x³ − 4x = 0");
+}
+
+// Each term its numerator times the factors of the common denominator its own lacks, written
+// as a pupil writes them after cancelling, and shaped as the reader would read that text.
+TEST(PrepareRational, MultipliesEachTermAsAPupilWritesIt)
+{
+    const struct {
+        std::string typed;
+        std::string multiplied; // in x, as every line is until the steps put the letter in
+        std::string unknown = "x";
+    } cases[] = {
+        { "x^2/(x-3)=9/(x-3)", "x² = 9" },
+        { "(x^2-9)/(x-3) = 0", "x² − 9 = 0" },
+        { "1/x+1/(x+2)=3/4", "4(x + 2) + 4x = 3x(x + 2)" },
+        { "(x+3)/(x-1)+2/(x+1)=4/(x^2-1)", "(x + 3)(x + 1) + 2(x − 1) = 4" },
+        // A lone factor needs no brackets: its terms stand among the side's.
+        { "1/(x-1)+1/(x+1)=2/(x^2-1)", "x + 1 + x − 1 = 2" },
+        { "x/(x-3) = 3/(3-x) + 2", "x = −3 + 2(x − 3)" },
+        { "2/(x-1)^2 = 1 - 1/(x-1)", "2 = (x − 1)² − (x − 1)" },
+        { "-(x+2)/(x-1) = 3x/(x+1)", "(−x − 2)(x + 1) = 3x(x − 1)" },
+        { "1/(1-x^2) = 1", "−1 = (x − 1)(x + 1)" },
+        { "x/(3-x) = -x", "−x = −x(x − 3)" },
+        { "(x-1)/x + (x+1)/(x-1) = 2", "(x − 1)(x − 1) + (x + 1)x = 2x(x − 1)" },
+        { "x/(x^2+x) = 1", "x = x(x + 1)" },
+        { "1,5x/(x-2) = 0,25", "6x = x − 2" },
+        // A power of x in front takes the missing x in: never xx.
+        { "2/x + x/(x-1) = 1/(x-1)", "2(x − 1) + x² = x" },
+        { "x^2/x = 3x/(x+2)", "x²(x + 2) = 3x²" },
+        { "0/x = x - 1", "0 = x² − x" },
+        { "(x - 1)/(2x) = x/3", "3x − 3 = 2x²" },
+        { "y/(y-1) = 2/y", "x² = 2(x − 1)", "y" },
+    };
+    for (const auto& [typed, multiplied, unknown] : cases) {
+        SCOPED_TRACE(typed);
+        const RationalEquation prepared = PrepareRational(*ReadSchoolEquation(typed).equation);
+        ASSERT_EQ(prepared.oversize, Oversize::None);
+        const Equation& built = prepared.multiplied;
+        EXPECT_EQ(built.unknown, unknown);
+        EXPECT_EQ(WriteExpression(built.left, ",") + " = " + WriteExpression(built.right, ","),
+            multiplied);
+        const SchoolReading read = ReadSchoolEquation(multiplied);
+        ASSERT_TRUE(read.equation) << read.refusal;
+        test::ExpectSameShape(built.left, read.equation->left);
+        test::ExpectSameShape(built.right, read.equation->right);
+    }
 }
 
 TEST(FactoredText, DenominatorsAsAPupilFactorsThem)

@@ -1,3 +1,5 @@
+#include "expression_shape.h"
+#include "reading/expression_builder.h"
 #include "reading/school_reader.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +313,51 @@ TEST(SchoolReader, BoundsTheWorkAtTheEntrance)
     EXPECT_TRUE(ReadSchoolEquation(nines + " − " + nines + " = 1").equation);
     EXPECT_EQ(Refusal(nines + " − " + nines + " + " + ten + " − " + ten + " = 1"),
         "общий знаменатель получается длиннее 2 000 цифр (2013-й символ)");
+
+    // The same words name the bounds where a later stage meets them.
+    EXPECT_EQ(DegreeTooHigh("x"), "получается x в степени выше 8-й");
+    EXPECT_EQ(NumbersTooLong(), "получаются числа длиннее 2 000 цифр");
+}
+
+// What a later stage builds is what the reader reads from the text it stands for, so that the
+// reduction and the notebook take it as if it were typed.
+TEST(ExpressionBuilder, BuildsWhatTheReaderReads)
+{
+    const auto x = [] { return MakeUnknown(); };
+    const auto number = [](mpq_class value) { return MakeNumber(value); };
+    const auto bracket = [](std::vector<mpq_class> coefficients) {
+        return InBrackets(MakePolynomial(Polynomial::FromCoefficients(std::move(coefficients))));
+    };
+    const struct {
+        std::string text;
+        Expression built;
+    } cases[] = {
+        { "4", number(4) },
+        { "2,5", number(mpq_class(5, 2)) },
+        // The zeros between the separator and the digits are digits too.
+        { "0,05", number(mpq_class(1, 20)) },
+        { "0", number(0) },
+        { "x", x() },
+        { "x²", MakePower(x(), 2) },
+        { "3x(x + 2)", MakeProduct({ number(3), x(), bracket({ 2, 1 }) }) },
+        { "(x − 1)²", MakePower(bracket({ -1, 1 }), 2) },
+        { "(−x − 3)(x + 1)", MakeProduct({ bracket({ -3, -1 }), bracket({ 1, 1 }) }) },
+        { "x² − 9", MakeSum({ MakePower(x(), 2), number(9) }, { false, true }) },
+        { "−(x − 1)", MakeSum({ bracket({ -1, 1 }) }, { true }) },
+        // One term added is the term itself, as a side of one term is read.
+        { "5", MakeSum({ number(5) }, { false }) },
+        { "−x² + 2,5x − 1",
+            MakePolynomial(Polynomial::FromCoefficients({ -1, mpq_class(5, 2), -1 })) },
+        { "−3x", MakePolynomial(Polynomial::FromCoefficients({ 0, -3 })) },
+        { "x⁸", MakePolynomial(Polynomial::Monomial(1, 8)) },
+        { "0", MakePolynomial(Polynomial()) },
+    };
+    for (const auto& [text, built] : cases) {
+        SCOPED_TRACE(text);
+        const SchoolReading reading = ReadSchoolEquation(text + " = 0");
+        ASSERT_TRUE(reading.equation) << reading.refusal;
+        test::ExpectSameShape(built, reading.equation->left);
+    }
 }
 
 } // namespace
