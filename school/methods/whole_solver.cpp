@@ -134,11 +134,12 @@ namespace {
         // The equation in t, then back to x for every value of t kept.
         bool solveSubstitution(SolutionNode& node)
         {
-            SolutionNode& inT = node.children.front();
-            if (!solveChild(inT))
+            if (!solveChild(node.children.front()))
                 return false;
+            // Copied: a child pushed below may reallocate the children, the equation in t first.
+            const std::vector<Root> values = node.children.front().roots;
             const bool square = node.inner == Polynomial::Monomial(1, 2);
-            for (const Root& t : inT.roots) {
+            for (const Root& t : values) {
                 if (node.nonNegative && Compare(t, MakeRoot(MakeSurd(0))) < 0) {
                     node.excluded.push_back({ t, Exclusion::NegativeT });
                     continue;

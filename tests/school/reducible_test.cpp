@@ -195,6 +195,20 @@ TEST(Reducible, CommonPowerOfX)
         ExpectCase(c);
 }
 
+// Every value of t taken back to x, the second after the first one's equation was added.
+TEST(Reducible, SubstitutionOfABracket)
+{
+    const Case cases[] = {
+        { "(x^2+x)^2-8(x^2+x)+12=0", ReducibleKind::Whole, { "-3", "-2", "1", "2" }, {},
+            { "Пусть x² + x = t: t² − 8t + 12 = 0", "t = 2: x² + x = 2", "x² + x − 2 = 0",
+                "t = 6: x² + x = 6", "x² + x − 6 = 0", "Ответ: −3; −2; 1; 2." } },
+        { "(x^2+2x)^2-2(x^2+2x)-3=0", ReducibleKind::Whole, { "-3", "-1", "1" }, {},
+            { "t = −1: x² + 2x = −1", "t = 3: x² + 2x = 3", "Ответ: −3; −1; 1." } },
+    };
+    for (const Case& c : cases)
+        ExpectCase(c);
+}
+
 TEST(Reducible, WhatIsNotSolvedSaysWhy)
 {
     const struct {
