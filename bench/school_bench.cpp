@@ -2,8 +2,9 @@
 // at most 10,000 characters can take, and what its whole steps cost, reduction, solution and
 // graph values, as «Ход решения» shows them; each must stay within 50 ms. So must the whole
 // steps of an equation with x in denominators, a biquadratic one and one with x to take out,
-// and so must the factors over the integers of a polynomial of degree 8 with numbers of 2,000
-// digits.
+// the worst shapes of the methods of whole equations (a product of many factors, a degree-8
+// equation that no method solves, a rational root, a substitution, nested brackets), and the
+// factors over the integers of a polynomial of degree 8 with numbers of 2,000 digits.
 
 #include "school_steps.h"
 #include "values/integer_factors.h"
@@ -17,6 +18,16 @@
 namespace {
 
 using namespace quadratic;
+
+// The digits of a number of `digits` digits, the first not 0, the same on every run.
+std::string DigitText(std::minstd_rand& random, std::size_t digits)
+{
+    std::string text(digits, '0');
+    for (char& digit : text)
+        digit = static_cast<char>('0' + random() % 10);
+    text.front() = '1';
+    return text;
+}
 
 // `block` repeated with "+" between as often as it fits in `length` characters before "= 1".
 std::string Repeated(const std::string& block, std::size_t length = kMaxCharacters - 4)
@@ -164,14 +175,164 @@ BENCHMARK_CAPTURE(WholeSteps, LongDecimalFractions, LongDecimalFractions())
 BENCHMARK_CAPTURE(WholeSteps, LongBiquadratic, LongBiquadratic())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WholeSteps, LongCommonFactor, LongCommonFactor())->Unit(benchmark::kMillisecond);
 
+// `text` with `block` after it as often as it fits in the reader's bound, before `end`.
+std::string Filled(std::string text, const std::string& block, const std::string& end)
+{
+    while (text.size() + block.size() + end.size() <= kMaxCharacters)
+        text += block;
+    return text + end;
+}
+
+// Four quadratic factors a·x² + b·x − c with a, b, c of 490 digits, each with two irrational
+// roots, so that the product has coefficients of nearly 2,000 digits, then factors −1 to the
+// end of the text: a product equal to zero as typed, four discriminants of 980 digits.
+std::string ManyFactors()
+{
+    std::minstd_rand random(3);
+    std::string product;
+    for (int i = 0; i < 4; ++i) {
+        for (const char* before : { "(", "x^2+", "x-" }) {
+            product += before;
+            product += DigitText(random, 490);
+        }
+        product += ")";
+    }
+    return Filled(product, "(-1)", " = 0");
+}
+
+// Degree 8 with coefficients of 2,000 digits, the fourth powers of numbers of 499 digits, those
+// of the odd powers over 7²³⁰⁰ (6,457 bits, the common denominator just within the reader's
+// bound): multiplied by it, the equation has coefficients of 4,000 digits and no rational root,
+// which FLINT has to prove before the message names the equation.
+std::string UnsolvedLongCoefficients()
+{
+    std::minstd_rand random(4);
+    std::string text;
+    for (int power = 8; power >= 0; --power) {
+        text += power == 8 ? "(" : "+(";
+        text += DigitText(random, 499);
+        text += ")^4";
+        if (power > 0)
+            text += "x^" + std::to_string(power);
+        if (power % 2 != 0)
+            text += "/(7^100)^23";
+    }
+    return text + " = 0";
+}
+
+// The polynomial with the roots ±√2 ± √3 ± √5 at x − N for N of 248 digits: irreducible, with
+// coefficients of 2,000 digits, yet modulo every prime a product of factors of degree 1 and 2,
+// four to eight of them for FLINT to try together; no method solves it.
+std::string UnsolvedManyModularFactors()
+{
+    std::minstd_rand random(5);
+    std::string shifted = "(x-";
+    shifted += DigitText(random, 248);
+    shifted += ")";
+    return shifted + "^8-40" + shifted + "^6+352" + shifted + "^4-960" + shifted + "^2+576 = 0";
+}
+
+// Eight factors q·x − p with p and q of 245 digits, plus 1 on both sides so that no product
+// equals zero as typed: the standard form has coefficients of nearly 2,000 digits, and a root
+// is found among the divisors six times, FLINT factoring each quotient anew, before the
+// discriminant of the last quadratic.
+std::string RationalRoots()
+{
+    std::minstd_rand random(6);
+    std::string product;
+    for (int i = 0; i < 8; ++i) {
+        for (const char* before : { "(", "x-" }) {
+            product += before;
+            product += DigitText(random, 245);
+        }
+        product += ")";
+    }
+    return product + "+1 = 1";
+}
+
+// t = x² + b·x with b of 999 digits and the two values of t of 999 digits: each back in x is a
+// quadratic with a discriminant of 2,000 digits; the bracket is repeated to the end of the text.
+std::string LargeSubstitution()
+{
+    std::minstd_rand random(7);
+    const std::string inner = "(x^2+" + DigitText(random, 999) + "x)";
+    const mpz_class t1(DigitText(random, 999));
+    const mpz_class t2(DigitText(random, 999));
+    const std::string text
+        = inner + "^2-" + mpz_class(t1 + t2).get_str() + inner + "+" + mpz_class(t1 * t2).get_str();
+    return Filled(text, "+" + inner + "-" + inner, " = 0");
+}
+
+// Brackets nested 99 deep, (x+(x+…(x+k)…)) = 99x + k for k = 1, 2, …, added and taken away in
+// turn, each pair adding −1, with x⁴: some 2,400 brackets, each of a value of its own and each
+// of the degree whose square t² needs, are looked at for t before x⁴ = 16 is solved as a
+// biquadratic equation.
+std::string NestedBrackets()
+{
+    std::string text = "x^4";
+    int pairs = 0;
+    for (int k = 1;; k += 2) {
+        std::string pair;
+        for (const int constant : { k, k + 1 }) {
+            pair += constant == k ? "+" : "-";
+            for (int level = 1; level < kMaxNesting; ++level)
+                pair += "(x+";
+            pair += std::to_string(constant) + std::string(kMaxNesting - 1, ')');
+        }
+        if (text.size() + pair.size() + 6 > kMaxCharacters)
+            break;
+        text += pair;
+        ++pairs;
+    }
+    return text + " = " + std::to_string(16 - pairs);
+}
+
+// Brackets k·x + k for k = 1, 2, …, each added and taken away, with x⁴ + 4x³ = 5x²: the square
+// of every one leads as the equation does, so that each is tried for t, in vain, before x² is
+// taken out of x⁴ + 4x³ − 5x² = 0.
+std::string LeadingBrackets()
+{
+    std::string text = "x^4+4x^3";
+    for (int k = 1;; ++k) {
+        std::string bracket = "(";
+        bracket += std::to_string(k) + "x+" + std::to_string(k) + ")";
+        if (text.size() + 2 * bracket.size() + 2 + 8 > kMaxCharacters)
+            break;
+        text += "+" + bracket + "-" + bracket;
+    }
+    return text + " = 5x^2";
+}
+
+BENCHMARK_CAPTURE(WholeSteps, ManyFactors, ManyFactors())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, RationalRoots, RationalRoots())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LargeSubstitution, LargeSubstitution())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, NestedBrackets, NestedBrackets())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeSteps, LeadingBrackets, LeadingBrackets())->Unit(benchmark::kMillisecond);
+
+// The steps of an equation that no method solves: the message naming it is all they write.
+void UnsolvedSteps(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        const SchoolSteps school = SolveSchoolSteps(text, 6, ",");
+        if (school.refusal.find("не подошёл ни один из способов") == std::string::npos) {
+            state.SkipWithError("not an equation that no method solves");
+            break;
+        }
+        benchmark::DoNotOptimize(school.steps.lines);
+    }
+    state.counters["characters"] = static_cast<double>(text.size());
+}
+
+BENCHMARK_CAPTURE(UnsolvedSteps, LongCoefficients, UnsolvedLongCoefficients())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UnsolvedSteps, ManyModularFactors, UnsolvedManyModularFactors())
+    ->Unit(benchmark::kMillisecond);
+
 // A number of `digits` digits, the first not 0, the same on every run.
 mpz_class Digits(std::minstd_rand& random, std::size_t digits)
 {
-    std::string text(digits, '0');
-    for (char& digit : text)
-        digit = static_cast<char>('0' + random() % 10);
-    text.front() = '1';
-    return mpz_class(text);
+    return mpz_class(DigitText(random, digits));
 }
 
 // Degree 8 with nine coefficients of 2,000 digits: no factor to find, which takes proving.

@@ -239,6 +239,10 @@ Reduction Reduce(const Equation& equation)
     if (standardForm)
         return reduction;
 
+    // At most one step of each kind, room for all at once: a growing vector would copy the
+    // steps made so far, every typed term of the expansions with them, since moving an
+    // mpq_class may throw (GMP allocates the moved-from value anew).
+    reduction.steps.reserve(std::variant_size_v<ReductionStep>);
     Sides sides = open.result;
     if (!open.expansions.empty())
         reduction.steps.emplace_back(std::move(open));

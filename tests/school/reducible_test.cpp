@@ -201,6 +201,30 @@ TEST(Reducible, CommonPowerOfX)
         ExpectCase(c);
 }
 
+// Every value of t taken back to x, the second after the first one's equation was added.
+TEST(Reducible, SubstitutionOfABracket)
+{
+    const Case cases[] = {
+        { "(x^2+x)^2-8(x^2+x)+12=0", ReducibleKind::Whole, { "-3", "-2", "1", "2" }, {},
+            { "Пусть x² + x = t: t² − 8t + 12 = 0", "t = 2: x² + x = 2", "x² + x − 2 = 0",
+                "t = 6: x² + x = 6", "x² + x − 6 = 0", "Ответ: −3; −2; 1; 2." } },
+        { "(x^2+2x)^2-2(x^2+2x)-3=0", ReducibleKind::Whole, { "-3", "-1", "1" }, {},
+            { "t = −1: x² + 2x = −1", "t = 3: x² + 2x = 3", "Ответ: −3; −1; 1." } },
+        // t = the square of a bracket, t ≥ 0.
+        { "(2x+1)^4-10(2x+1)^2+9=0", ReducibleKind::Whole, { "-2", "-1", "0", "1" }, {},
+            { "Пусть (2x + 1)² = t, t ≥ 0: t² − 10t + 9 = 0", "Ответ: −2; −1; 0; 1." } },
+        { "(x+2)^4-4(x+2)^2-5=0", ReducibleKind::Whole, { "-2-sqrt(5)", "-2+sqrt(5)" },
+            { { "-1", "negative-t" } },
+            { "Пусть (x + 2)² = t, t ≥ 0: t² − 4t − 5 = 0",
+                "t = −1 не удовлетворяет условию t ≥ 0" } },
+        // A bracket whose square leads otherwise than the equation is passed over.
+        { "(x+5)-(x+5)+(x^2+x)^2-8(x^2+x)+12=0", ReducibleKind::Whole, { "-3", "-2", "1", "2" }, {},
+            { "Пусть x² + x = t: t² − 8t + 12 = 0" } },
+    };
+    for (const Case& c : cases)
+        ExpectCase(c);
+}
+
 TEST(Reducible, WhatIsNotSolvedSaysWhy)
 {
     const struct {
