@@ -136,10 +136,14 @@ namespace {
                     WritePolynomial(equation.reduction->standard, false, separator) + " = 0");
         }
         // The standard form is written once, not again as the first line of its way.
-        auto from = solution.lines.begin();
-        if (from != solution.lines.end() && !lines.empty() && lines.back() == *from)
-            ++from;
-        lines.insert(lines.end(), from, solution.lines.end());
+        AppendLines(lines, solution.lines);
+        // A product of degree 2, (x − 1)(x − 2) = 0, is one the main window solves too.
+        if (equation.reduction && equation.reduction->kind == ReducedKind::Quadratic
+            && equation.equation && equation.equation->unknown == "x") {
+            school.windowText = MainWindowText(*equation.reduction);
+            if (school.windowText)
+                lines.insert(lines.end() - 1, WindowTextLine(*school.windowText));
+        }
         for (const Root& root : solution.roots)
             school.steps.roots.push_back(RootAlgebraText(root));
         for (const ExcludedRoot& excluded : solution.excluded) {

@@ -89,17 +89,6 @@ namespace {
                 methods.push_back(method);
     }
 
-    // `more` after `lines`, without a first line that only repeats the equation the last line
-    // ends with: "Приведём подобные слагаемые: x² − 9 = 0" needs no "x² − 9 = 0" after it.
-    void Append(std::vector<std::string>& lines, const std::vector<std::string>& more)
-    {
-        auto from = more.begin();
-        if (from != more.end() && !lines.empty()
-            && (lines.back() == *from || lines.back().ends_with(" " + *from)))
-            ++from;
-        lines.insert(lines.end(), from, more.end());
-    }
-
     // The points each denominator rules out, in the order the denominators stand, each once:
     // "ОДЗ: x ≠ 0, x ≠ −2"; one denominator of one point as "ОДЗ: x − 3 ≠ 0, x ≠ 3".
     std::string DomainLine(const RationalEquation& prepared, std::string_view separator)
@@ -179,9 +168,9 @@ namespace {
                              : "общий знаменатель " + common)
             + ": " + WriteExpression(prepared.multiplied.left, separator) + " = "
             + WriteExpression(prepared.multiplied.right, separator));
-        Append(lines, ReductionLines(reduction, separator));
+        AppendLines(lines, ReductionLines(reduction, separator));
         Way way = WayOf(*whole.tree, equation, precision, separator);
-        Append(lines, way.lines);
+        AppendLines(lines, way.lines);
         solution.methods = { Method::MultiplyByDenominator };
         AddMethods(solution.methods, MethodsOf(reduction));
         AddMethods(solution.methods, way.methods);

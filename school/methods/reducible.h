@@ -1,8 +1,9 @@
 #pragma once
 
-// Equations that come down to quadratic ones: with x in a denominator, biquadratic
-// a·x⁴ + b·x² + c = 0, and those where a power of x is taken out of brackets. Each is solved
-// exactly by way of the quadratic notebook, and written as a pupil writes it.
+// Equations that come down to quadratic ones: with x in a denominator, and whole ones above
+// the second degree or typed as a product, a sum of squares or equal powers. The methods of
+// whole_solver.h solve them exactly; this unit adds the domain of a fractional one and its
+// lines, and the answer.
 
 #include "rational_equation.h"
 #include "reduction.h"
@@ -53,6 +54,7 @@ std::vector<Method> MethodsOf(const Reduction& reduction);
 //                            lines "ОДЗ: x − 3 ≠ 0, x ≠ 3", …, "Ответ: −3."
 //   "x^4-5x^2+4=0"        -> biquadratic, roots {−2, −1, 1, 2}
 //   "x^3-4x=0"            -> factor-x, lines "Вынесем x за скобки: x(x² − 4) = 0", …
+//   "(x−1)(x−2)(x−3)=0"   -> whole, roots {1, 2, 3}, methods zero-product, linear
 //   "x^8/(x-1)=1/(x+1)"   -> refusal "после умножения на общий знаменатель получается x в
 //                            степени выше 8-й; …"
 //   "x^2=4"               -> nothing

@@ -12,17 +12,25 @@ namespace {
             if (std::find(methods.begin(), methods.end(), method) == methods.end())
                 methods.push_back(method);
         };
-        add(node.method);
-        if (node.method == Method::Discriminant || node.method == Method::IncompleteB0
-            || node.method == Method::IncompleteC0) {
+        const bool quadratic = node.method == Method::Discriminant
+            || node.method == Method::IncompleteB0 || node.method == Method::IncompleteC0;
+        if (quadratic) {
+            // The numbers made whole and a made positive come before the way itself.
             for (const Transformation& transformation : node.quadratic.transformations)
                 add(transformation.factor < 0       ? Method::MultiplyByMinusOne
                         : transformation.factor < 1 ? Method::DivideByCommonNumber
                                                     : Method::MultiplyByDenominator);
-            // The notebook gives the even b's second way beside D.
+            // Without c, the notebook makes a negative a positive before taking x out.
+            if (node.method == Method::IncompleteC0 && node.quadratic.transformations.empty()
+                && node.quadratic.a < 0)
+                add(Method::MultiplyByMinusOne);
+        }
+        add(node.method);
+        if (node.method == Method::Discriminant && node.quadratic.discriminant
+            && *node.quadratic.discriminant > 0) {
+            // Beside two roots by D, the notebook gives the even b's second way.
             const Transformation reduced = Reduced(node.quadratic);
-            if (node.method == Method::Discriminant && reduced.b.get_den() == 1
-                && reduced.b.get_num() % 2 == 0)
+            if (reduced.b.get_den() == 1 && reduced.b.get_num() % 2 == 0)
                 add(Method::DiscriminantEven);
         }
         for (const SolutionNode& child : node.children)

@@ -13,6 +13,9 @@ namespace quadratic {
 
 namespace {
 
+    // The longest equation a message quotes, in bytes: about two lines of the steps window.
+    constexpr std::size_t maxQuotedEquation = 200;
+
     // "(" + text + ")" built in place: GCC 12 warns of an overlap in "(" + a temporary string.
     std::string Enclosed(const std::string& text)
     {
@@ -77,17 +80,6 @@ namespace {
         }
     }
 
-    // `more` after `lines`, without a first line that only repeats the equation the last line
-    // ends with: "… : x = 0 или x² − 9 = 0" needs no "x² − 9 = 0" after it.
-    void Append(std::vector<std::string>& lines, const std::vector<std::string>& more)
-    {
-        auto from = more.begin();
-        if (from != more.end() && !lines.empty()
-            && (lines.back() == *from || lines.back().ends_with(" " + *from)))
-            ++from;
-        lines.insert(lines.end(), from, more.end());
-    }
-
     class TreeWriter {
     public:
         TreeWriter(int precision, std::string_view separator, std::string_view substitute)
@@ -131,7 +123,7 @@ namespace {
                 writeSubstitution(node, lines);
                 break;
             default:
-                Append(lines, PartNotebook(node.quadratic, m_precision, m_separator));
+                AppendLines(lines, PartNotebook(node.quadratic, m_precision, m_separator));
                 break;
             }
             return lines;
@@ -148,7 +140,7 @@ namespace {
         void writeChildren(const SolutionNode& node, std::vector<std::string>& lines)
         {
             for (const SolutionNode& child : node.children)
-                Append(lines, write(child));
+                AppendLines(lines, write(child));
         }
 
         void writeLinear(const SolutionNode& node, std::vector<std::string>& lines)
@@ -180,15 +172,17 @@ namespace {
 
         void writeZeroProduct(const SolutionNode& node, std::vector<std::string>& lines)
         {
-            std::string line
-                = "Произведение равно нулю, когда хотя бы один из множителей равен нулю: ";
+            // (x − 3)² = 0 is one factor: a power, not a product.
+            std::string line = node.product.factors.size() == 1
+                ? "Степень равна нулю, только когда её основание равно нулю: "
+                : "Произведение равно нулю, когда хотя бы один из множителей равен нулю: ";
             for (std::size_t i = 0; i < node.product.factors.size(); ++i)
                 line += (i > 0 ? " или " : "")
                     + FactorEquation(node.product.factors[i].first, m_separator);
             lines.push_back(line);
             for (const SolutionNode& child : node.children)
                 if (!IsPowerOfX(child.equation))
-                    Append(lines, write(child));
+                    AppendLines(lines, write(child));
         }
 
         void writeCommonFactor(const SolutionNode& node, std::vector<std::string>& lines)
@@ -304,7 +298,7 @@ namespace {
             lines.push_back("Пусть " + inner + " = " + t
                 + (node.nonNegative ? ", " + t + " ≥ 0" : "") + ": "
                 + InUnknown({ PolynomialLine(inT.equation, m_separator) }, t).front());
-            Append(lines, InUnknown(write(inT), t));
+            AppendLines(lines, InUnknown(write(inT), t));
             const bool square = node.inner == Polynomial::Monomial(1, 2);
             std::size_t back = 1;
             for (const Root& value : inT.roots) {
@@ -319,8 +313,15 @@ namespace {
                     lines.push_back(tText + ": x² = " + root(value) + ", x = ±"
                         + root(SquareRootOf(value.value, 1)));
                 } else if (back < node.children.size()) {
-                    lines.push_back(tText + ": " + inner + " = " + root(value));
-                    Append(lines, write(node.children[back++]));
+                    const SolutionNode& child = node.children[back++];
+                    std::string line = tText + ": " + inner + " = " + root(value);
+                    // x³ = 8 needs no equation of its own: its root follows on the line.
+                    if (child.method == Method::PowerOfX && child.roots.size() == 1) {
+                        lines.push_back(line + ", x = " + root(child.roots.front()));
+                        continue;
+                    }
+                    lines.push_back(std::move(line));
+                    AppendLines(lines, write(child));
                 }
             }
         }
@@ -360,16 +361,18 @@ std::string UnsolvedMessage(
 {
     std::string message
         = std::string(what) + " " + std::to_string(solution.equation.Degree()) + "-й степени";
-    const std::string unsolved = PolynomialLine(solution.unsolved, separator);
+    // An equation of thousands of digits says nothing in a message: its degree does.
+    std::string unsolved = PolynomialLine(solution.unsolved, separator);
+    if (unsolved.size() > maxQuotedEquation)
+        unsolved.clear();
     if (solution.unsolved == solution.equation) {
-        message += ' ';
-        message += unsolved;
+        message += unsolved.empty() ? "" : " " + unsolved;
         message += "; к нему";
     } else {
         message += "; оно сводится к уравнению ";
         message += std::to_string(solution.unsolved.Degree());
-        message += "-й степени ";
-        message += unsolved;
+        message += "-й степени";
+        message += unsolved.empty() ? "" : " " + unsolved;
         message += ", к которому";
     }
     message += " не подошёл ни один из способов: ";
@@ -397,6 +400,15 @@ std::string UnsolvedMessage(
         }
     }
     return message;
+}
+
+void AppendLines(std::vector<std::string>& lines, const std::vector<std::string>& more)
+{
+    auto from = more.begin();
+    if (from != more.end() && !lines.empty()
+        && (lines.back() == *from || lines.back().ends_with(" " + *from)))
+        ++from;
+    lines.insert(lines.end(), from, more.end());
 }
 
 std::vector<std::string> InUnknown(std::vector<std::string> lines, std::string_view unknown)

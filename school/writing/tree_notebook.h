@@ -31,6 +31,10 @@ std::string AnswerLine(const std::vector<Root>& roots, bool everyNumber,
 std::string UnsolvedMessage(
     std::string_view what, const WholeSolution& solution, std::string_view separator);
 
+// `more` after `lines`, without a first line that only repeats the equation the last line ends
+// with: "… : x = 0 или x² − 9 = 0" needs no "x² − 9 = 0" after it.
+void AppendLines(std::vector<std::string>& lines, const std::vector<std::string>& more);
+
 // The lines with the Latin x of the notebook written as `unknown`: its Russian words are
 // Cyrillic, so the only Latin x in them is the unknown.
 std::vector<std::string> InUnknown(std::vector<std::string> lines, std::string_view unknown);

@@ -379,6 +379,27 @@ TEST(WholeEquations, EveryRootSatisfiesTheTypedEquation)
     }
 }
 
+// The methods of a quadratic equation in the order its lines use them.
+TEST(WholeEquations, MethodsOfAQuadraticInTheOrderOfItsLines)
+{
+    using Strings = std::vector<std::string_view>;
+    const struct {
+        std::string text;
+        Strings methods;
+    } cases[] = {
+        { "2x^2+4x+2=0", { "divide-by-common-number", "discriminant" } },
+        { "-x^2+5x=0", { "multiply-by-minus-one", "incomplete-c0" } },
+        { "x^2-6x+5=0", { "discriminant", "discriminant-even" } },
+        { "0,5x^2-1,5x+1=0", { "multiply-by-denominator", "discriminant" } },
+        { "x^2-9=0", { "incomplete-b0" } },
+        { "x² + 2x = x² + 4", { "move-terms", "collect-like-terms", "linear" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SolveSchoolSteps(c.text, 2, ",").steps.methods, c.methods);
+    }
+}
+
 // What no method solves is refused with its degree and the methods tried; nothing is
 // refused that a method solves.
 TEST(WholeEquations, WhatNoMethodSolvesNamesTheEquationLeft)
@@ -397,6 +418,13 @@ TEST(WholeEquations, WhatNoMethodSolvesNamesTheEquationLeft)
     ASSERT_TRUE(substituted);
     EXPECT_FALSE(substituted->tree);
     EXPECT_EQ(substituted->unsolved, nested.left.value);
+    // An equation of thousands of digits is named by its degree alone.
+    const std::string huge(300, '7');
+    const SchoolSteps refused = SolveSchoolSteps("x^3 + " + huge + "x + 1 = 0", 2, ",");
+    EXPECT_EQ(refused.refusal,
+        "это уравнение 3-й степени; к нему не подошёл ни один из способов: вынесение общего "
+        "множителя за скобки, извлечение корня из xⁿ = a, замена переменной, группировка, подбор "
+        "рационального корня");
 }
 
 } // namespace
