@@ -9,7 +9,7 @@
 
 #include "equation_reader.h"
 #include "invariant.h"
-#include "methods/reducible.h"
+#include "reducible.h"
 #include "writing/reduction_notebook.h"
 
 #include <algorithm>

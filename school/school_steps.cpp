@@ -2,7 +2,7 @@
 
 #include "extended.h"
 #include "graph/graph_values.h"
-#include "methods/reducible.h"
+#include "reducible.h"
 #include "writing/factored_text.h"
 #include "writing/notation.h"
 #include "writing/notebook.h"

@@ -1,6 +1,6 @@
 #include "expression_shape.h"
 #include "methods/rational_equation.h"
-#include "methods/reducible.h"
+#include "reducible.h"
 #include "roots_hold.h"
 #include "school_steps.h"
 #include "writing/factored_text.h"

@@ -5,9 +5,9 @@
 // whole_solver.h solve them exactly; this unit adds the domain of a fractional one and its
 // lines, and the answer.
 
-#include "rational_equation.h"
-#include "reduction.h"
-#include "solution_tree.h"
+#include "methods/rational_equation.h"
+#include "methods/reduction.h"
+#include "methods/solution_tree.h"
 #include "values/exact_root.h"
 
 #include <optional>

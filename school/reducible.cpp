@@ -1,7 +1,7 @@
 #include "reducible.h"
 
-#include "rational_equation.h"
-#include "whole_solver.h"
+#include "methods/rational_equation.h"
+#include "methods/whole_solver.h"
 #include "writing/factored_text.h"
 #include "writing/notation.h"
 #include "writing/notebook.h"
