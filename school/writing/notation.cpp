@@ -89,7 +89,8 @@ namespace {
         }
         if (auto compact = CompactText(negative, digits, exponent, separator))
             return { *compact, NumberKind::Sum, negative };
-        return { FirstDigitsText(negative, digits, exponent, separator), NumberKind::Approximate };
+        return { FirstDigitsText(negative, digits, exponent, separator), NumberKind::Approximate,
+            false, Approximation::Leading };
     }
 
     WrittenNumber IntegerText(const Integer& value, std::string_view separator)
@@ -105,35 +106,6 @@ namespace {
     bool IsAny(const WrittenNumber& number, std::initializer_list<NumberKind> kinds)
     {
         return std::find(kinds.begin(), kinds.end(), number.kind) != kinds.end();
-    }
-
-    WrittenNumber SurdWritten(const Surd& value, std::string_view separator, bool plusMinus)
-    {
-        if (IsRational(value)) {
-            const WrittenNumber number = WriteNumber(RationalValue(value), separator);
-            if (!plusMinus)
-                return number;
-            // ±3 and ±(10⁴⁰ − 1) read as a sign times a number.
-            return { "±" + Term(number), NumberKind::Product, true };
-        }
-        const auto [whole, numerator, denominator] = OverCommonDenominator(value);
-        const std::string radical = RadicalText(abs(numerator), value.radicand, separator);
-        // Appended, not "/" + …: GCC 12 warns falsely of overlapping copies in that operator+.
-        const std::string over
-            = std::string("/").append(Denominator(IntegerText(denominator, separator)));
-        const std::string sign = plusMinus ? "±" : numerator < 0 ? std::string(minusSign) : "+";
-        if (whole == 0) {
-            const bool leadingSign = plusMinus || numerator < 0;
-            const std::string text = (leadingSign ? sign : "") + radical;
-            if (denominator == 1)
-                return { text, NumberKind::Product, leadingSign };
-            return { text + over, NumberKind::Fraction, leadingSign };
-        }
-        const WrittenNumber first = IntegerText(whole, separator);
-        const std::string text = first.text + " " + sign + " " + radical;
-        if (denominator == 1)
-            return { text, NumberKind::Sum, first.sign };
-        return { "(" + text + ")" + over, NumberKind::Fraction, false };
     }
 
     // The imaginary part: "i", "2i", "2,5·i", "√5·i", "(√3/2)·i".
@@ -165,11 +137,42 @@ namespace {
 
 } // namespace
 
+Approximation Starting(Approximation first, std::initializer_list<Approximation> rest)
+{
+    return first != Approximation::None ? first : Within(rest);
+}
+
+Approximation Within(std::initializer_list<Approximation> parts)
+{
+    const bool approximate = std::any_of(
+        parts.begin(), parts.end(), [](Approximation part) { return part != Approximation::None; });
+    return approximate ? Approximation::Inside : Approximation::None;
+}
+
+std::string Chain(const Form& first, const std::vector<Form>& forms, bool eachOnce)
+{
+    std::string text = first.text;
+    bool approximate = first.approximation != Approximation::None;
+    const Form* last = &first;
+    for (const Form& form : forms) {
+        if (eachOnce && form.text == last->text)
+            continue;
+        if (form.approximation == Approximation::Leading)
+            text += " " + form.text;
+        else
+            text += (approximate ? " ≈ " : " = ") + form.text;
+        approximate = approximate || form.approximation != Approximation::None;
+        last = &form;
+    }
+    return text;
+}
+
 WrittenNumber WriteNumber(const Rational& value, std::string_view separator)
 {
     if (DecimalPlaces(value))
         return DecimalText(value, separator);
-    return { FractionText(value, separator), NumberKind::Fraction, value < 0 };
+    const WrittenNumber fraction = WriteFraction(value, separator);
+    return { fraction.text, NumberKind::Fraction, value < 0, fraction.approximation };
 }
 
 std::string NumberText(const Rational& value, std::string_view separator)
@@ -177,34 +180,77 @@ std::string NumberText(const Rational& value, std::string_view separator)
     return WriteNumber(value, separator).text;
 }
 
-std::string FractionText(const Rational& value, std::string_view separator)
+WrittenNumber WriteFraction(const Rational& value, std::string_view separator)
 {
     if (value.get_den() == 1)
-        return IntegerText(value.get_num(), separator).text;
-    const std::string sign = value < 0 ? std::string(minusSign) : "";
-    return sign + Numerator(IntegerText(abs(value.get_num()), separator)) + "/"
-        + Denominator(IntegerText(value.get_den(), separator));
+        return IntegerText(value.get_num(), separator);
+    const WrittenNumber above = IntegerText(abs(value.get_num()), separator);
+    const WrittenNumber below = IntegerText(value.get_den(), separator);
+    const bool negative = value < 0;
+    const std::string sign = negative ? std::string(minusSign) : "";
+    return { sign + Numerator(above) + "/" + Denominator(below), NumberKind::Fraction, negative,
+        Within({ above.approximation, below.approximation }) };
 }
 
-WrittenNumber WriteSurd(const Surd& value, std::string_view separator)
+std::string FractionText(const Rational& value, std::string_view separator)
 {
-    return SurdWritten(value, separator, false);
+    return WriteFraction(value, separator).text;
+}
+
+WrittenNumber WriteSurd(const Surd& value, std::string_view separator, bool plusMinus)
+{
+    if (IsRational(value)) {
+        const WrittenNumber number = WriteNumber(RationalValue(value), separator);
+        if (!plusMinus)
+            return number;
+        // ±3 and ±(10⁴⁰ − 1) read as a sign times a number.
+        return { "±" + Term(number), NumberKind::Product, true, Within({ number.approximation }) };
+    }
+    const auto [whole, numerator, denominator] = OverCommonDenominator(value);
+    const WrittenNumber radical = WriteRadical(abs(numerator), value.radicand, separator);
+    const WrittenNumber below = IntegerText(denominator, separator);
+    // Appended, not "/" + …: GCC 12 warns falsely of overlapping copies in that operator+.
+    const std::string over = std::string("/").append(Denominator(below));
+    const std::string sign = plusMinus ? "±" : numerator < 0 ? std::string(minusSign) : "+";
+    if (whole == 0) {
+        const bool leadingSign = plusMinus || numerator < 0;
+        const std::string text = (leadingSign ? sign : "") + radical.text;
+        if (denominator == 1)
+            return { text, NumberKind::Product, leadingSign, radical.approximation };
+        return { text + over, NumberKind::Fraction, leadingSign,
+            Within({ radical.approximation, below.approximation }) };
+    }
+    const WrittenNumber first = IntegerText(whole, separator);
+    const std::string text = first.text + " " + sign + " " + radical.text;
+    if (denominator == 1)
+        return { text, NumberKind::Sum, first.sign,
+            Starting(first.approximation, { radical.approximation }) };
+    return { "(" + text + ")" + over, NumberKind::Fraction, false,
+        Within({ first.approximation, radical.approximation, below.approximation }) };
 }
 
 std::string SurdText(const Surd& value, std::string_view separator, bool plusMinus)
 {
-    return SurdWritten(value, separator, plusMinus).text;
+    return WriteSurd(value, separator, plusMinus).text;
+}
+
+WrittenNumber WriteRadical(
+    const Integer& factor, const Integer& radicand, std::string_view separator)
+{
+    const WrittenNumber under = IntegerText(radicand, separator);
+    const std::string radical = "√" + Grouped(under);
+    if (factor == 1)
+        return { radical, NumberKind::Product, false, Within({ under.approximation }) };
+    const WrittenNumber number = IntegerText(factor, separator);
+    const Approximation approximation = Within({ number.approximation, under.approximation });
+    if (number.kind == NumberKind::Digits)
+        return { number.text + radical, NumberKind::Product, false, approximation };
+    return { Factor(number, true) + "·" + radical, NumberKind::Product, false, approximation };
 }
 
 std::string RadicalText(const Integer& factor, const Integer& radicand, std::string_view separator)
 {
-    const std::string radical = "√" + Grouped(IntegerText(radicand, separator));
-    if (factor == 1)
-        return radical;
-    const WrittenNumber number = IntegerText(factor, separator);
-    if (number.kind == NumberKind::Digits)
-        return number.text + radical;
-    return Factor(number, true) + "·" + radical;
+    return WriteRadical(factor, radicand, separator).text;
 }
 
 std::string ComplexText(

@@ -7,8 +7,10 @@
 #include "decimal_writer.h"
 #include "values/exact.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quadratic {
 
@@ -17,12 +19,38 @@ namespace quadratic {
 // fractions, 10⁴⁰ − 1 and 3 − √6 sums, ≈ 1,23457·10³⁰⁰ a value given by its first digits.
 enum class NumberKind { Digits, Power, Product, Fraction, Sum, Approximate };
 
+// Whether a text gives a number only by its first digits: nowhere; inside it, in brackets or
+// after its first term, as in 10 + √(≈ 1,2·10⁹⁰); or at its start, "≈ 1,2·10⁹⁰ + √5", so that
+// the "≈" that begins it is also what joins it to a form before it.
+enum class Approximation { None, Inside, Leading };
+
 // A number's text with its kind; `sign` when the text begins with − or ±.
 struct WrittenNumber {
     std::string text;
     NumberKind kind = NumberKind::Digits;
     bool sign = false;
+    Approximation approximation = Approximation::None;
 };
+
+// One form of a value in a chain of equal ones: "81 − 28", "(6 ± 2√6)/6", "≈ 8,14".
+struct Form {
+    std::string text;
+    Approximation approximation = Approximation::None;
+};
+
+// A form that begins with a part of approximation `first`, written as it is, and goes on with
+// parts of the approximations `rest`.
+Approximation Starting(Approximation first, std::initializer_list<Approximation> rest);
+// A form whose parts all stand in brackets or after its start: Inside if any is approximate.
+Approximation Within(std::initializer_list<Approximation> parts);
+
+// The forms after `first`, each joined by "=", by "≈" to a form that begins with a number given
+// by its first digits, and by "≈" to every form after one written with such a number, which is
+// no longer known exactly; with `eachOnce`, a form equal to the one before is left out.
+// Examples, Leading marked L: "D", {"81 − 28", "53"} -> "D = 81 − 28 = 53";
+//   "a", {"≈ 1,2·10⁹⁰" L} -> "a ≈ 1,2·10⁹⁰";
+//   "x₁·x₂", {"≈ 1,5·10⁸⁰ − (≈ 1,5·10⁸⁰)" L, "1"} -> "x₁·x₂ ≈ 1,5·10⁸⁰ − (≈ 1,5·10⁸⁰) ≈ 1".
+std::string Chain(const Form& first, const std::vector<Form>& forms, bool eachOnce = false);
 
 // A finite decimal as a decimal, any other value as a fraction.
 // Examples, with ",": 5/2 -> "2,5", digits; −1/3 -> "−1/3", a signed fraction;
@@ -31,14 +59,17 @@ WrittenNumber WriteNumber(const Rational& value, std::string_view separator);
 std::string NumberText(const Rational& value, std::string_view separator);
 
 // Always as a fraction of integers: 5/2 -> "5/2", 3 -> "3", (10⁴⁰ + 1)/3 -> "(10⁴⁰ + 1)/3".
+WrittenNumber WriteFraction(const Rational& value, std::string_view separator);
 std::string FractionText(const Rational& value, std::string_view separator);
 
-// Examples: "(9 + √53)/2", a fraction; "6√2", a product; "√2/3"; "3 − √6", a sum.
-WrittenNumber WriteSurd(const Surd& value, std::string_view separator);
-// The same text; with `plusMinus`, "(9 ± √53)/2", "±6√2".
+// Examples: "(9 + √53)/2", a fraction; "6√2", a product; "√2/3"; "3 − √6", a sum; with
+// `plusMinus`, "(9 ± √53)/2", "±6√2".
+WrittenNumber WriteSurd(const Surd& value, std::string_view separator, bool plusMinus = false);
 std::string SurdText(const Surd& value, std::string_view separator, bool plusMinus = false);
 
 // factor·√radicand for integers, factor > 0: "√53", "6√2", "10⁴⁰·√2", "(10⁴⁰ − 1)·√2".
+WrittenNumber WriteRadical(
+    const Integer& factor, const Integer& radicand, std::string_view separator);
 std::string RadicalText(const Integer& factor, const Integer& radicand, std::string_view separator);
 
 // real + imaginary·i with `sign` "+", "−" or "±" and `imaginary` positive: 9/2 and √3/2 ->

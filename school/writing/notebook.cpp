@@ -10,13 +10,32 @@ namespace {
 
     const std::string minus(minusSign);
 
+    Form AsForm(const WrittenNumber& number) { return { number.text, number.approximation }; }
+
     // "a − b" or "a + b" for a sum whose second term is `second`: the sign is settled at once,
     // 1 + 48, never 1 − (−48).
-    std::string Settled(
-        const std::string& first, const Rational& second, std::string_view separator)
+    Form Settled(const Form& first, const Rational& second, std::string_view separator)
     {
-        return first + (second < 0 ? " " + minus + " " : " + ")
-            + Term(WriteNumber(Rational(abs(second)), separator));
+        const WrittenNumber term = WriteNumber(Rational(abs(second)), separator);
+        return { first.text + (second < 0 ? " " + minus + " " : " + ") + Term(term),
+            Starting(first.approximation, { term.approximation }) };
+    }
+
+    // A value rounded as a school rounds, after "≈".
+    Form Rounded(const std::string& text) { return { "≈ " + text, Approximation::Leading }; }
+
+    // The forms of a value where each after the first simplifies it. A number given by its
+    // first digits is not simplified: the square taken out of digits a pupil cannot see, the
+    // fraction cancelled by a number he cannot divide, are left out; a form written exactly
+    // still follows, after "≈".
+    std::vector<Form> Simplified(std::vector<Form> forms)
+    {
+        if (forms.front().approximation == Approximation::None)
+            return forms;
+        const auto approximate
+            = [](const Form& form) { return form.approximation != Approximation::None; };
+        forms.erase(std::remove_if(forms.begin() + 1, forms.end(), approximate), forms.end());
+        return forms;
     }
 
     // x − root as a factor of the factored form: "x", "(x + 2)", "(x − (9 + √53)/2)".
@@ -31,21 +50,6 @@ namespace {
         const bool plus = Sign(root) < 0 && (whole != 0 ? whole : numerator) > 0;
         const std::string text = Term(WriteSurd(plus ? opposite : root, separator));
         return "(x " + (plus ? std::string("+ ") : minus + " ") + text + ")";
-    }
-
-    // " = A = B", each form once, "≈" instead of "=" before an approximate one; `before` is
-    // the form the chain follows.
-    std::string Chain(const std::vector<std::string>& forms, const std::string& before = {})
-    {
-        std::string text;
-        const std::string* last = &before;
-        for (const std::string& form : forms) {
-            if (form == *last)
-                continue;
-            text += (form.starts_with("≈") ? " " : " = ") + form;
-            last = &form;
-        }
-        return text;
     }
 
     class Notebook {
@@ -96,25 +100,14 @@ namespace {
         }
 
     private:
-        // A number too long to write is given by its first digits after "≈", so "a = ≈ 1,3"
-        // reads "a ≈ 1,3".
-        void add(std::string line)
-        {
-            const std::string approximately = "= ≈ ";
-            for (std::size_t at = line.find(approximately); at != std::string::npos;
-                 at = line.find(approximately, at))
-                line.replace(at, approximately.size(), "≈ ");
-            m_lines.push_back(std::move(line));
-        }
+        void add(std::string line) { m_lines.push_back(std::move(line)); }
         std::string number(const Rational& value) const { return NumberText(value, m_separator); }
         WrittenNumber written(const Rational& value) const
         {
             return WriteNumber(value, m_separator);
         }
-        std::string surd(const Surd& value, bool plusMinus = false) const
-        {
-            return SurdText(value, m_separator, plusMinus);
-        }
+        Form form(const Rational& value) const { return AsForm(written(value)); }
+        std::string surd(const Surd& value) const { return SurdText(value, m_separator); }
         std::string polynomial(const Transformation& t) const
         {
             return PolynomialText(t.a, t.b, t.c, m_separator);
@@ -122,26 +115,35 @@ namespace {
 
         // "5/2 = 2,5 ≈ 3": a rational value as a fraction, as a decimal when it is a finite
         // one, and rounded when that has more places than asked.
-        std::string value(const Rational& value) const
+        std::vector<Form> value(const Rational& value) const
         {
             const std::optional<unsigned long> places = DecimalPlaces(value);
-            std::string text = FractionText(value, m_separator);
+            std::vector<Form> forms = { AsForm(WriteFraction(value, m_separator)) };
+            const WrittenNumber decimal = written(value);
             if (places && *places > 0)
-                text += " = " + number(value);
+                forms.push_back(AsForm(decimal));
             const std::string approximate
                 = ApproximateText(MakeSurd(value), m_precision, m_separator);
             if ((!places || *places > static_cast<unsigned long>(m_precision))
-                && approximate != number(value))
-                text += " ≈ " + approximate;
-            return text;
+                && approximate != decimal.text)
+                forms.push_back(Rounded(approximate));
+            return forms;
+        }
+
+        // A value that is a finite decimal as one number, any other by value().
+        std::vector<Form> shortValue(const Rational& value) const
+        {
+            if (DecimalPlaces(value))
+                return { form(value) };
+            return this->value(value);
         }
 
         // "(9 + √53)/2 ≈ 8,14", or the value of a rational root.
-        std::string rootValue(const Surd& root) const
+        std::vector<Form> rootValue(const Surd& root) const
         {
             if (IsRational(root))
                 return value(RationalValue(root));
-            return surd(root) + " ≈ " + approximate(root);
+            return { AsForm(WriteSurd(root, m_separator)), Rounded(approximate(root)) };
         }
 
         const std::string& approximate(const Surd& root) const
@@ -187,8 +189,8 @@ namespace {
 
         void writeCoefficients()
         {
-            add("a = " + number(m_reduced.a) + ", b = " + number(m_reduced.b)
-                + ", c = " + number(m_reduced.c));
+            add(Chain({ "a" }, { form(m_reduced.a) }) + ", " + Chain({ "b" }, { form(m_reduced.b) })
+                + ", " + Chain({ "c" }, { form(m_reduced.c) }));
         }
 
         void writeFull()
@@ -201,24 +203,33 @@ namespace {
             const Rational& b = m_reduced.b;
             const Rational& c = m_reduced.c;
             const Rational d = b * b - 4 * a * c;
-            add("D = b² − 4ac = " + Grouped(written(b)) + "² − 4·" + Factor(written(a), false) + "·"
-                + Factor(written(c), false)
-                + Chain({ Settled(number(Rational(b * b)), Rational(-4 * a * c), m_separator),
-                    number(d) }));
+            const WrittenNumber wa = written(a);
+            const WrittenNumber wb = written(b);
+            const WrittenNumber wc = written(c);
+            const Form substituted { Grouped(wb) + "² − 4·" + Factor(wa, false) + "·"
+                    + Factor(wc, false),
+                Within({ wb.approximation, wa.approximation, wc.approximation }) };
+            add(Chain({ "D = b² − 4ac" },
+                { substituted, Settled(form(Rational(b * b)), Rational(-4 * a * c), m_separator),
+                    form(d) },
+                true));
             if (d == 0) {
                 add("D = 0: один корень");
-                const std::string substituted
-                    = Numerator(written(Rational(-b))) + "/" + Grouped(written(Rational(2 * a)));
-                const std::string root = rootValue(m_s.realRoots[0]);
+                const WrittenNumber top = written(Rational(-b));
+                const WrittenNumber below = written(Rational(2 * a));
+                std::vector<Form> forms = { { Numerator(top) + "/" + Grouped(below),
+                    Within({ top.approximation, below.approximation }) } };
+                const std::vector<Form> root = rootValue(m_s.realRoots[0]);
+                forms.insert(forms.end(), root.begin(), root.end());
                 // 1/2 = 0,5 is not written twice as 1/2 = 1/2 = 0,5.
-                add("x = −b/(2a) = "
-                    + (root.starts_with(substituted + " ") ? root : substituted + " = " + root));
+                add(Chain({ "x = −b/(2a)" }, forms, true));
                 writeSubstitution(m_s.realRoots[0]);
             } else if (d < 0) {
                 add("D < 0: корней нет");
             } else {
                 add("D > 0: два корня");
-                add("x₁,₂ = (−b ± √D)/(2a) = " + plusMinus(Rational(-b), d, Rational(2 * a)));
+                add(Chain({ "x₁,₂ = (−b ± √D)/(2a)" }, plusMinus(Rational(-b), d, Rational(2 * a)),
+                    true));
                 writeEvenWay();
                 writeTwoRoots(d);
                 writeVieta();
@@ -229,27 +240,38 @@ namespace {
 
         // (p ± √q)/d with the numbers as substituted, then the root simplified, then
         // cancelled: "(6 ± √24)/6 = (6 ± 2√6)/6 = (3 ± √6)/3"; "(2 ± √36)/2 = (2 ± 6)/2".
-        std::string plusMinus(const Rational& p, const Rational& q, const Rational& d) const
+        std::vector<Form> plusMinus(const Rational& p, const Rational& q, const Rational& d) const
         {
             const Radical root = SquareRoot(q);
-            auto over = [&](const std::string& top) {
+            const WrittenNumber below = written(d);
+            const WrittenNumber first = written(p);
+            auto over = [&](const Form& top) {
                 if (d == 1)
                     return top;
-                return "(" + top + ")/" + Grouped(written(d));
+                return Form { "(" + top.text + ")/" + Grouped(below),
+                    Within({ top.approximation, below.approximation }) };
             };
-            auto sum = [&](const std::string& radical) {
-                return p == 0 ? "±" + radical : number(p) + " ± " + radical;
+            auto sum = [&](const std::string& radical, Approximation approximation) {
+                if (p == 0)
+                    return Form { "±" + radical, Within({ approximation }) };
+                return Form { first.text + " ± " + radical,
+                    Starting(first.approximation, { approximation }) };
             };
-            std::vector<std::string> forms = { over(sum("√" + Grouped(written(q)))) };
+            const WrittenNumber under = written(q);
+            std::vector<Form> forms = { over(sum("√" + Grouped(under), under.approximation)) };
             if (root.radicand == 1) {
-                forms.push_back(over(sum(Term(written(root.factor)))));
+                const WrittenNumber factor = written(root.factor);
+                forms.push_back(over(sum(Term(factor), factor.approximation)));
             } else {
-                if (root.factor != 1 && root.factor.get_den() == 1)
-                    forms.push_back(
-                        over(sum(RadicalText(root.factor.get_num(), root.radicand, m_separator))));
-                forms.push_back(surd(MakeSurd(p / d, { root.factor / d, root.radicand }, 1), true));
+                if (root.factor != 1 && root.factor.get_den() == 1) {
+                    const WrittenNumber radical
+                        = WriteRadical(root.factor.get_num(), root.radicand, m_separator);
+                    forms.push_back(over(sum(radical.text, radical.approximation)));
+                }
+                forms.push_back(AsForm(WriteSurd(
+                    MakeSurd(p / d, { root.factor / d, root.radicand }, 1), m_separator, true)));
             }
-            return forms.front() + Chain({ forms.begin() + 1, forms.end() }, forms.front());
+            return Simplified(std::move(forms));
         }
 
         // The second way for an even b: k = b/2, D₁ = k² − ac, x = (−k ± √D₁)/a.
@@ -264,28 +286,33 @@ namespace {
             const Rational k = b / 2;
             const Rational d1 = k * k - a * c;
             const std::string formula = a == 1 ? "−k ± √D₁" : "(−k ± √D₁)/a";
-            add("Иначе, b чётное: k = b/2 = " + number(k) + ", D₁ = k² − ac"
-                + Chain(
-                    { Settled(number(Rational(k * k)), Rational(-a * c), m_separator), number(d1) })
-                + ", x₁,₂ = " + formula + " = " + plusMinus(Rational(-k), d1, a));
+            add(Chain({ "Иначе, b чётное: k = b/2" }, { form(k) }) + ", "
+                + Chain({ "D₁ = k² − ac" },
+                    { Settled(form(Rational(k * k)), Rational(-a * c), m_separator), form(d1) },
+                    true)
+                + ", " + Chain({ "x₁,₂ = " + formula }, plusMinus(Rational(-k), d1, a), true));
         }
 
         // x₁ = (5 + 1)/2 = 3 for a rational root, x₁ = (9 + √53)/2 ≈ 8,14 for another.
         void writeTwoRoots(const Rational& d)
         {
             const std::vector<Surd> roots = notebookOrder();
-            const Rational minusB = -m_reduced.b;
-            const std::string twoA = Grouped(written(Rational(2 * m_reduced.a)));
-            const Radical root = SquareRoot(d);
+            const WrittenNumber minusB = written(Rational(-m_reduced.b));
+            const WrittenNumber twoA = written(Rational(2 * m_reduced.a));
+            const WrittenNumber factor = written(SquareRoot(d).factor);
             for (std::size_t i = 0; i < 2; ++i) {
-                const std::string name = i == 0 ? "x₁ = " : "x₂ = ";
+                const Form name { i == 0 ? "x₁" : "x₂" };
                 if (!IsRational(roots[i])) {
-                    add(name + rootValue(roots[i]));
+                    add(Chain(name, rootValue(roots[i])));
                     continue;
                 }
                 const std::string sign = i == 0 ? " + " : " " + minus + " ";
-                add(name + "(" + number(minusB) + sign + Term(written(root.factor)) + ")/" + twoA
-                    + " = " + rootValue(roots[i]));
+                std::vector<Form> forms = { { "(" + minusB.text + sign + Term(factor) + ")/"
+                        + Grouped(twoA),
+                    Within({ minusB.approximation, factor.approximation, twoA.approximation }) } };
+                const std::vector<Form> value = rootValue(roots[i]);
+                forms.insert(forms.end(), value.begin(), value.end());
+                add(Chain(name, forms));
             }
         }
 
@@ -300,66 +327,89 @@ namespace {
                 ? Rational(RationalValue(x1) * RationalValue(x2))
                 : Rational(x1.rational * x2.rational - x1.factor * x1.factor * x1.radicand);
             add("Проверка по теореме Виета:");
-            const std::string sumTerms = IsRational(x1)
-                ? number(RationalValue(x1)) + " + " + Term(written(RationalValue(x2)))
-                : Term(WriteSurd(x1, m_separator)) + " + " + Term(WriteSurd(x2, m_separator));
-            add("x₁ + x₂ = " + sumTerms + " = " + number(sum) + " = −b/a "
+            add(Chain({ "x₁ + x₂" }, { sumTerms(x1, x2), form(sum), { "−b/a" } }) + " "
                 + mark(sum == -m_reduced.b / m_reduced.a));
-            add("x₁·x₂ = " + productTerms(x1, x2) + " = " + number(product) + " = c/a "
+            add(Chain({ "x₁·x₂" }, { productTerms(x1, x2), form(product), { "c/a" } }) + " "
                 + mark(product == m_reduced.c / m_reduced.a));
+        }
+
+        // 3 + 2; (9 + √53)/2 + (9 − √53)/2.
+        Form sumTerms(const Surd& x1, const Surd& x2) const
+        {
+            if (IsRational(x1)) {
+                const WrittenNumber first = written(RationalValue(x1));
+                const WrittenNumber second = written(RationalValue(x2));
+                return { first.text + " + " + Term(second),
+                    Starting(first.approximation, { second.approximation }) };
+            }
+            const WrittenNumber first = WriteSurd(x1, m_separator);
+            const WrittenNumber second = WriteSurd(x2, m_separator);
+            return { Term(first) + " + " + Term(second),
+                Within({ first.approximation, second.approximation }) };
         }
 
         static std::string mark(bool holds) { return holds ? "✓" : "✗"; }
 
         // 4·(−2); (81 − 53)/4 for (9 ± √53)/2; −(6√2)² for ±6√2.
-        std::string productTerms(const Surd& x1, const Surd& x2) const
+        Form productTerms(const Surd& x1, const Surd& x2) const
         {
-            if (IsRational(x1))
-                return Factor(written(RationalValue(x1)), true) + "·"
-                    + Factor(written(RationalValue(x2)), false);
+            if (IsRational(x1)) {
+                const WrittenNumber first = written(RationalValue(x1));
+                const WrittenNumber second = written(RationalValue(x2));
+                return { Factor(first, true) + "·" + Factor(second, false),
+                    Within({ first.approximation, second.approximation }) };
+            }
             const auto [whole, numerator, denominator] = OverCommonDenominator(x1);
-            if (whole == 0)
-                return minus + "(" + surd(Sign(x1) > 0 ? x1 : x2) + ")²";
-            const std::string difference = number(Rational(whole * whole)) + " " + minus + " "
-                + Grouped(written(Rational(numerator * numerator * x1.radicand)));
+            if (whole == 0) {
+                const WrittenNumber positive = WriteSurd(Sign(x1) > 0 ? x1 : x2, m_separator);
+                return { minus + "(" + positive.text + ")²", Within({ positive.approximation }) };
+            }
+            const WrittenNumber square = written(Rational(whole * whole));
+            const WrittenNumber subtracted = written(Rational(numerator * numerator * x1.radicand));
+            const Form difference { square.text + " " + minus + " " + Grouped(subtracted),
+                Starting(square.approximation, { subtracted.approximation }) };
             if (denominator == 1)
                 return difference;
-            return "(" + difference + ")/"
-                + Denominator(written(Rational(denominator * denominator)));
+            const WrittenNumber below = written(Rational(denominator * denominator));
+            return { "(" + difference.text + ")/" + Denominator(below),
+                Within({ difference.approximation, below.approximation }) };
         }
 
         // a·x² + b·x + c with x substituted: 3² − 6·3 + 9.
-        std::string substitution(const Transformation& t, const Rational& x) const
+        Form substitution(const Transformation& t, const Rational& x) const
         {
-            const std::string root = Grouped(written(x));
+            const WrittenNumber value = written(x);
+            const std::string root = Grouped(value);
+            Approximation approximation = Within({ value.approximation });
             std::string text;
             const std::pair<const Rational*, std::string> parts[]
                 = { { &t.a, root + "²" }, { &t.b, root }, { &t.c, "" } };
             for (const auto& [coefficient, power] : parts) {
                 if (*coefficient == 0)
                     continue;
-                const Rational magnitude = abs(*coefficient);
+                const WrittenNumber magnitude = written(abs(*coefficient));
+                approximation = Within({ approximation, magnitude.approximation });
                 const std::string term = power.empty()
-                    ? Term(written(magnitude))
-                    : (magnitude == 1 ? "" : Factor(written(magnitude), true) + "·") + power;
+                    ? Term(magnitude)
+                    : (abs(*coefficient) == 1 ? "" : Factor(magnitude, true) + "·") + power;
                 if (text.empty())
                     text = (*coefficient < 0 ? minus : "") + term;
                 else
                     text += (*coefficient < 0 ? " " + minus + " " : " + ") + term;
             }
-            return text;
+            return { text, approximation };
         }
 
         // The terms of a·x² + b·x + c worked out, signs settled: 9 − 18 + 9.
-        std::string workedTerms(const Transformation& t, const Rational& x) const
+        Form workedTerms(const Transformation& t, const Rational& x) const
         {
-            std::string text;
+            std::optional<Form> worked;
             for (const Rational& term : { Rational(t.a * x * x), Rational(t.b * x), t.c }) {
                 if (term == 0)
                     continue;
-                text = text.empty() ? number(term) : Settled(text, term, m_separator);
+                worked = worked ? Settled(*worked, term, m_separator) : form(term);
             }
-            return text;
+            return worked.value_or(Form {});
         }
 
         // The double root put into the equation.
@@ -367,8 +417,10 @@ namespace {
         {
             const Rational x = RationalValue(root);
             const Rational left = m_reduced.a * x * x + m_reduced.b * x + m_reduced.c;
-            add("Проверка: " + substitution(m_reduced, x)
-                + Chain({ workedTerms(m_reduced, x), number(left) }) + " " + mark(left == 0));
+            const Form substituted = substitution(m_reduced, x);
+            add(Chain({ "Проверка: " + substituted.text, substituted.approximation },
+                    { workedTerms(m_reduced, x), form(left) }, true)
+                + " " + mark(left == 0));
         }
 
         void writeFactoredForm()
@@ -393,9 +445,11 @@ namespace {
             const std::string parabola = m_reduced.a == m_s.a
                 ? "Вершина параболы: "
                 : "Вершина параболы y = " + polynomial(typed) + ": ";
-            const std::string shortY = DecimalPlaces(y) ? number(y) : value(y);
-            add(parabola + "x₀ = −b/(2a) = " + (DecimalPlaces(x) ? number(x) : value(x))
-                + "; y₀ = " + substitution(typed, x) + " = " + shortY);
+            std::vector<Form> yForms = { substitution(typed, x) };
+            const std::vector<Form> shortY = shortValue(y);
+            yForms.insert(yForms.end(), shortY.begin(), shortY.end());
+            add(Chain({ parabola + "x₀ = −b/(2a)" }, shortValue(x)) + "; "
+                + Chain({ "y₀" }, yForms));
         }
 
         void writeWithoutConstant()
@@ -416,7 +470,7 @@ namespace {
             const std::string bracket = PolynomialText(0, inner.b, inner.c, m_separator);
             add(outside + "(" + bracket + ") = 0");
             add("x = 0 или " + bracket + " = 0");
-            add("x₁ = 0, x₂ = " + value(Rational(-t.b / t.a)));
+            add("x₁ = 0, " + Chain({ "x₂" }, value(Rational(-t.b / t.a))));
             writeVieta();
             writeVertex();
         }
@@ -428,16 +482,20 @@ namespace {
             writeCoefficients();
             const Rational square = -m_s.c / m_s.a;
             if (m_s.a != 1)
-                add(PolynomialText(m_s.a, 0, 0, m_separator) + " = " + number(Rational(-m_s.c)));
-            add("x² = " + number(square));
+                add(Chain(
+                    { PolynomialText(m_s.a, 0, 0, m_separator) }, { form(Rational(-m_s.c)) }));
+            add(Chain({ "x²" }, { form(square) }));
             if (square < 0) {
                 add("Квадрат числа не бывает отрицательным: корней нет");
                 writeVertex();
                 return;
             }
             const std::vector<Surd> roots = notebookOrder();
-            add("x = ±√" + Grouped(written(square)) + " = " + surd(roots[0], true));
-            add("x₁ = " + rootValue(roots[0]) + ", x₂ = " + rootValue(roots[1]));
+            const WrittenNumber under = written(square);
+            add(Chain({ "x" },
+                Simplified({ { "±√" + Grouped(under), Within({ under.approximation }) },
+                    AsForm(WriteSurd(roots[0], m_separator, true)) })));
+            add(Chain({ "x₁" }, rootValue(roots[0])) + ", " + Chain({ "x₂" }, rootValue(roots[1])));
             writeVieta();
             writeFactoredForm();
             writeVertex();
@@ -469,8 +527,8 @@ namespace {
             }
             add("a = 0: это не квадратное, а линейное уравнение "
                 + PolynomialText(0, m_s.b, m_s.c, m_separator) + " = 0");
-            add(PolynomialText(0, m_s.b, 0, m_separator) + " = " + number(Rational(-m_s.c)));
-            add("x = " + value(RationalValue(m_s.realRoots[0])));
+            add(Chain({ PolynomialText(0, m_s.b, 0, m_separator) }, { form(Rational(-m_s.c)) }));
+            add(Chain({ "x" }, value(RationalValue(m_s.realRoots[0]))));
         }
 
         // «Ответ: −2; 3.» with the roots ascending, exact, with ≈ after an irrational one;

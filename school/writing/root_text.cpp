@@ -7,7 +7,7 @@ namespace quadratic {
 
 namespace {
 
-    std::string Approximation(const Root& root, int precision, std::string_view separator)
+    std::string Rounded(const Root& root, int precision, std::string_view separator)
     {
         if (!root.nested)
             return ApproximateText(root.value, precision, separator);
@@ -51,12 +51,12 @@ std::string AnswerText(const Root& root, int precision, std::string_view separat
 {
     if (!root.nested && IsRational(root.value))
         return RootText(root, separator);
-    return RootText(root, separator) + " ≈ " + Approximation(root, precision, separator);
+    return RootText(root, separator) + " ≈ " + Rounded(root, precision, separator);
 }
 
 std::string ShortRootText(const Root& root, int precision, std::string_view separator)
 {
-    return root.nested ? Approximation(root, precision, separator)
+    return root.nested ? Rounded(root, precision, separator)
                        : ShortValue(root.value, precision, separator);
 }
 

@@ -145,6 +145,84 @@ TEST(Notation, WritesLongNumbersCompactly)
     }
 }
 
+// Where a written number gives some of its digits only as their first ones: nowhere, inside it
+// (in brackets or after its first term), or at its start, where its "≈" also joins it to what
+// comes before.
+TEST(Notation, SaysWhereANumberIsGivenByItsFirstDigits)
+{
+    using enum Approximation;
+    const Integer ten40 = PowerOfTen(40);
+    const Integer third = ten40 / 3; // 3333…3, forty digits: too long to write exactly
+    struct Case {
+        WrittenNumber number;
+        const char* text;
+        Approximation approximation;
+    };
+    const Case cases[] = {
+        { WriteNumber(Rational(ten40 - 1), ","), "10⁴⁰ − 1", None },
+        { WriteNumber(Rational(third), ","), "≈ 3,33333·10³⁹", Leading },
+        { WriteNumber(Rational(-third), ","), "≈ −3,33333·10³⁹", Leading },
+        { WriteNumber(Rational(1, third), ","), "1/(≈ 3,33333·10³⁹)", Inside },
+        { WriteFraction(Rational(third, 7), ","), "(≈ 3,33333·10³⁹)/7", Inside },
+        { WriteFraction(Rational(third), ","), "≈ 3,33333·10³⁹", Leading },
+        { WriteFraction(Q(5, 2), ","), "5/2", None },
+        { WriteRadical(2, third, ","), "2√(≈ 3,33333·10³⁹)", Inside },
+        { WriteRadical(third, 2, ","), "(≈ 3,33333·10³⁹)·√2", Inside },
+        { WriteRadical(6, 2, ","), "6√2", None },
+        // The first term given by its first digits begins the text; in brackets it does not.
+        { WriteSurd(S(Rational(third), 1, 2), ","), "≈ 3,33333·10³⁹ + √2", Leading },
+        { WriteSurd(S(Rational(third, 2), Q(1, 2), 2), ","), "(≈ 3,33333·10³⁹ + √2)/2", Inside },
+        { WriteSurd(Surd { 1, 1, third }, ","), "1 + √(≈ 3,33333·10³⁹)", Inside },
+        { WriteSurd(Surd { 0, 1, third }, ",", true), "±√(≈ 3,33333·10³⁹)", Inside },
+        { WriteSurd(MakeSurd(Rational(third)), ",", true), "±(≈ 3,33333·10³⁹)", Inside },
+        { WriteSurd(S(Q(9, 2), Q(1, 2), 53), ","), "(9 + √53)/2", None },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        EXPECT_EQ(expected.number.text, expected.text);
+        EXPECT_EQ(expected.number.approximation, expected.approximation);
+    }
+    EXPECT_EQ(Starting(None, { None, Inside }), Inside);
+    EXPECT_EQ(Starting(Leading, { None }), Leading);
+    EXPECT_EQ(Starting(Inside, {}), Inside);
+    EXPECT_EQ(Within({ Leading, None }), Inside);
+    EXPECT_EQ(Within({ None, None }), None);
+}
+
+// The links of a chain come from what its forms are written with, never from their text.
+TEST(Notation, ChainsTheFormsOfAValue)
+{
+    using enum Approximation;
+    // The first form of each row is what the others follow.
+    struct Case {
+        std::vector<Form> forms;
+        bool eachOnce;
+        const char* text;
+    };
+    const Case cases[] = {
+        { { { "D" }, { "81 − 28" }, { "53" } }, false, "D = 81 − 28 = 53" },
+        { { { "a" }, { "≈ 1,2·10⁹⁰", Leading } }, false, "a ≈ 1,2·10⁹⁰" },
+        { { { "x₁·x₂" }, { "≈ 1,5·10⁸⁰ − (≈ 1,5·10⁸⁰)", Leading }, { "1" } }, false,
+            "x₁·x₂ ≈ 1,5·10⁸⁰ − (≈ 1,5·10⁸⁰) ≈ 1" },
+        // Written with such a number inside, a form is still the value, but what is worked out
+        // from it is only approximately so.
+        { { { "D" }, { "(≈ −1,2·10⁷⁹)² − 4", Inside }, { "4 + 1" }, { "5" } }, false,
+            "D = (≈ −1,2·10⁷⁹)² − 4 ≈ 4 + 1 ≈ 5" },
+        { { { "(≈ 1,2·10⁹⁰ ± √5)/2", Inside }, { "(3 ± 1)/2" } }, false,
+            "(≈ 1,2·10⁹⁰ ± √5)/2 ≈ (3 ± 1)/2" },
+        { { { "5/2" }, { "2,5" }, { "≈ 3", Leading } }, false, "5/2 = 2,5 ≈ 3" },
+        // A text that merely begins with "≈" does not make a link "≈"; the flag does.
+        { { { "y" }, { "≈ 3" }, { "3" } }, false, "y = ≈ 3 = 3" },
+        { { { "x" }, { "1/2" }, { "1/2" }, { "0,5" } }, true, "x = 1/2 = 0,5" },
+        { { { "x" }, { "1/2" }, { "1/2" } }, false, "x = 1/2 = 1/2" },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const std::vector<Form> after(expected.forms.begin() + 1, expected.forms.end());
+        EXPECT_EQ(Chain(expected.forms.front(), after, expected.eachOnce), expected.text);
+    }
+}
+
 TEST(AlgebraText, KeepsTheHeaderExamplesTrue)
 {
     EXPECT_EQ(AlgebraText(Q(-3, 2)), "-3/2");

@@ -245,10 +245,9 @@ private:
     std::size_t m_at = 0;
 };
 
-// Every "=" of a line that joins two exact numbers joins equal ones: the line is cut into its
-// clauses at ": ", "; " and ", " (a decimal comma has no space after it), each clause into
-// its links at " = ".
-void ExpectExactLinksHold(const std::string& line)
+// A line cut into its clauses at ": ", "; " and ", " (a decimal comma has no space after it),
+// without the check mark that ends one.
+std::vector<std::string> Clauses(const std::string& line)
 {
     std::vector<std::string> clauses = { line };
     for (const std::string_view cut : { ": ", "; ", ", " }) {
@@ -264,11 +263,20 @@ void ExpectExactLinksHold(const std::string& line)
         }
         clauses = std::move(parts);
     }
-    for (std::string clause : clauses) {
+    for (std::string& clause : clauses) {
         for (const std::string_view mark : { " ✓", " ✗" }) {
             if (clause.ends_with(mark))
                 clause.resize(clause.size() - mark.size());
         }
+    }
+    return clauses;
+}
+
+// Every "=" of a line that joins two exact numbers joins equal ones: each clause is cut into
+// its links at " = ".
+void ExpectExactLinksHold(const std::string& line)
+{
+    for (const std::string& clause : Clauses(line)) {
         std::optional<mpq_class> before;
         std::string beforeText;
         std::size_t start = 0;
@@ -282,6 +290,34 @@ void ExpectExactLinksHold(const std::string& line)
             before = value;
             beforeText = link;
             start = at + 3;
+        }
+    }
+}
+
+// Once a form of a value is written with a number given by its first digits, every link after
+// it in the clause is "≈": what follows is no longer known exactly. A side with x in it belongs
+// to an equation or names the value, and is no such form.
+void ExpectNoEqualityAfterAnApproximation(const std::string& line)
+{
+    for (const std::string& clause : Clauses(line)) {
+        bool approximate = false;
+        std::size_t start = 0;
+        while (start < clause.size()) {
+            const std::size_t equal = clause.find(" = ", start);
+            const std::size_t about = clause.find(" ≈ ", start);
+            const std::size_t at = std::min({ equal, about, clause.size() });
+            const std::string side = clause.substr(start, at - start);
+            if (side.find('x') == std::string::npos && side.find("≈") != std::string::npos)
+                approximate = true;
+            if (at == clause.size())
+                break;
+            if (at == equal) {
+                EXPECT_FALSE(approximate) << side << " = …\n" << line;
+                start = at + std::string_view(" = ").size();
+            } else {
+                approximate = true;
+                start = at + std::string_view(" ≈ ").size();
+            }
         }
     }
 }
@@ -541,7 +577,7 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         // Written compactly, a long number is a sum: bracketed after a minus sign, before a
         // letter or a fraction bar, wherever the lines join it to others.
         { "x^2+" + std::string(40, '9') + "x-1E40=0", 2,
-            { "x₁,₂ = (−b ± √D)/(2a) = (−10⁴⁰ + 1 ± √(≈ 1·10⁸⁰))/2 = (−10⁴⁰ + 1 ± (10⁴⁰ + 1))/2",
+            { "x₁,₂ = (−b ± √D)/(2a) = (−10⁴⁰ + 1 ± √(≈ 1·10⁸⁰))/2 ≈ (−10⁴⁰ + 1 ± (10⁴⁰ + 1))/2",
                 "x₁ = (−10⁴⁰ + 1 + (10⁴⁰ + 1))/2 = 1", "x₂ = (−10⁴⁰ + 1 − (10⁴⁰ + 1))/2 = −10⁴⁰",
                 "Ответ: −10⁴⁰; 1." } },
         { "x^2+x+25" + std::string(37, '0') + "1=0", 2,
@@ -669,6 +705,101 @@ TEST(SolutionSteps, EveryExactLinkHolds)
         SCOPED_TRACE(text);
         for (const std::string& line : SolveSteps(text, 2, ",").lines)
             ExpectExactLinksHold(line);
+    }
+}
+
+// A number too long to write is given by its first digits, and the steps never compute with it
+// as if it were exact: no square is taken out of it, and whatever is worked out from it is
+// only approximately equal to what came before, even where the value itself is exact.
+TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
+{
+    std::string digits;
+    while (digits.size() < 80)
+        digits += "1234567891";
+    const mpz_class l(digits);
+    const std::string twice = mpz_class(2 * l).get_str();
+    const std::string square = mpz_class(l * l).get_str();
+    // 196·(10⁸⁸/196 + 123456789123456789), about 10⁸⁸ with the square of 28 in it.
+    const std::string withSquare = "100000000000000000000000000000000000000000000000000000000000000"
+                                   "00000024197530668197530640";
+    const std::string nines(40, '9');
+    struct Case {
+        std::string text;
+        Strings lines;
+        Strings absent = {};
+    };
+    const Case cases[] = {
+        // b written as its first digits: D is found approximately, its root is not simplified,
+        // and the check by the roots ends in "≈", though the product is exactly 1.
+        { "x^2-" + digits + "x+1=0",
+            { "D = b² − 4ac = (≈ −1,23457·10⁷⁹)² − 4·1·1 ≈ 1,52416·10¹⁵⁸ − 4 ≈ 1,52416·10¹⁵⁸",
+                "x₁,₂ = (−b ± √D)/(2a) = (≈ 1,23457·10⁷⁹ ± √(≈ 1,52416·10¹⁵⁸))/2",
+                "x₁·x₂ = (≈ 1,52416·10¹⁵⁸ − (≈ 1,52416·10¹⁵⁸))/4 ≈ 1 ≈ c/a ✓" },
+            { "113√(≈ 1,19364·10¹⁵⁴))/2 =", "= 1 = c/a" } },
+        // Two equal roots: the difference of two equal-looking approximations is not exactly 0.
+        { "x^2-" + twice + "x+" + square + "=0",
+            { "D = b² − 4ac = (≈ −2,46914·10⁷⁹)² − 4·1·(≈ 1,52416·10¹⁵⁸) ≈ 6,09663·10¹⁵⁸ − (≈ "
+              "6,09663·10¹⁵⁸) ≈ 0",
+                "D = 0: один корень",
+                "Проверка: (≈ 1,23457·10⁷⁹)² − (≈ 2,46914·10⁷⁹)·(≈ 1,23457·10⁷⁹) + (≈ "
+                "1,52416·10¹⁵⁸) ≈ 1,52416·10¹⁵⁸ − (≈ 3,04832·10¹⁵⁸) + (≈ 1,52416·10¹⁵⁸) ≈ 0 ✓" } },
+        { "x^2-1" + std::string(39, '9') + "8x+" + std::string(39, '9') + "8" + std::string(39, '0')
+                + "1=0",
+            { "D = b² − 4ac = (−2·10⁴⁰ + 2)² − 4·1·(≈ 1·10⁸⁰) ≈ 4·10⁸⁰ − (≈ 4·10⁸⁰) ≈ 0" } },
+        // x² = c too long to write: the root is left as it is, not 28√(≈ 1,27551·10⁸⁵).
+        { "x^2-" + withSquare + "=0",
+            { "x² ≈ 1·10⁸⁸", "x = ±√(≈ 1·10⁸⁸)",
+                "x₁ = 28√(≈ 1,27551·10⁸⁵) ≈ 1·10⁴⁴, x₂ = −28√(≈ 1,27551·10⁸⁵) ≈ −1·10⁴⁴",
+                "x₁ + x₂ = 28√(≈ 1,27551·10⁸⁵) + (−28√(≈ 1,27551·10⁸⁵)) ≈ 0 ≈ −b/a ✓" },
+            { "±28√" } },
+        // A root of D worked out exactly still follows a D given by its first digits, after ≈.
+        { "x^2+" + nines + "x-1E40=0",
+            { "x₁,₂ = (−b ± √D)/(2a) = (−10⁴⁰ + 1 ± √(≈ 1·10⁸⁰))/2 ≈ (−10⁴⁰ + 1 ± (10⁴⁰ + 1))/2",
+                "x₁ = (−10⁴⁰ + 1 + (10⁴⁰ + 1))/2 = 1" } },
+        // A number written exactly, however long, is worked with exactly.
+        { "x^2-1E200x+1=0",
+            { "x₁,₂ = (−b ± √D)/(2a) = (10²⁰⁰ ± √(10⁴⁰⁰ − 4))/2 = (10²⁰⁰ ± 2√(2,5·10³⁹⁹ − 1))/2 = "
+              "5·10¹⁹⁹ ± √(2,5·10³⁹⁹ − 1)",
+                "x₁·x₂ = 2,5·10³⁹⁹ − (2,5·10³⁹⁹ − 1) = 1 = c/a ✓" } },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text.substr(0, 60));
+        const SolutionSteps steps = SolveSteps(expected.text, 2, ",");
+        const std::string text = Lines(steps);
+        auto at = steps.lines.begin();
+        for (const std::string& line : expected.lines) {
+            at = std::find(at, steps.lines.end(), line);
+            EXPECT_NE(at, steps.lines.end()) << "missing or out of order: " << line << "\n" << text;
+        }
+        for (const std::string& part : expected.absent)
+            EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
+// Whatever the numbers too long to write stand in, no "=" follows a form written with one.
+TEST(SolutionSteps, EveryLinkAfterAnApproximationIsApproximate)
+{
+    std::string digits;
+    while (digits.size() < 80)
+        digits += "1234567891";
+    const mpz_class l(digits);
+    const std::string nines(40, '9');
+    const std::string texts[] = { "x^2-" + digits + "x+1=0", "x^2-" + digits + "x-1=0",
+        "x^2+" + digits + "x+1=0", digits + "x^2-x-1=0", "x^2-" + digits + "=0",
+        "x^2+" + digits + "x=0", digits + "x^2+" + digits + "x=0", "x^2-2x+" + digits + "=0",
+        "x^2-2x-" + digits + "=0", "x^2-" + digits + "x+" + digits + "=0",
+        "x^2-" + mpz_class(2 * l).get_str() + "x+1=0",
+        "x^2-" + mpz_class(2 * l).get_str() + "x+" + mpz_class(l * l).get_str() + "=0",
+        "4x^2-" + mpz_class(4 * l).get_str() + "x+" + mpz_class(l * l).get_str() + "=0",
+        "0x^2+" + digits + "x+1=0", "0x^2+x+" + digits + "=0", digits + "x^2-1=0",
+        "x^2+" + nines + "x-1E40=0", "x^2+x+25" + std::string(37, '0') + "1=0",
+        "x^2-1" + std::string(39, '9') + "8x+" + std::string(39, '9') + "8" + std::string(39, '0')
+            + "1=0",
+        "x^2-2x-" + std::string(60, '1') + "=0" };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        for (const std::string& line : SolveSteps(text, 2, ",").lines)
+            ExpectNoEqualityAfterAnApproximation(line);
     }
 }
 
