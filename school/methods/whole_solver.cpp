@@ -138,7 +138,8 @@ namespace {
             if (!solveChild(inT))
                 return false;
             const bool square = node.inner == Polynomial::Monomial(1, 2);
-            for (const Root& t : inT.roots) {
+            // Over a copy: each child pushed back may move the equation in t, and its roots.
+            for (const Root& t : std::vector<Root>(inT.roots)) {
                 if (node.nonNegative && Compare(t, MakeRoot(MakeSurd(0))) < 0) {
                     node.excluded.push_back({ t, Exclusion::NegativeT });
                     continue;
