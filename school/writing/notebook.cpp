@@ -337,7 +337,8 @@ namespace {
                 + Grouped(number(Rational(numerator * numerator * x1.radicand)), m_separator);
             if (denominator == 1)
                 return difference;
-            return "(" + difference + ")/" + number(Rational(denominator * denominator));
+            return "(" + difference + ")/"
+                + Grouped(number(Rational(denominator * denominator)), m_separator);
         }
 
         // a·x² + b·x + c with x substituted: 3² − 6·3 + 9.
