@@ -6,8 +6,8 @@
 // as equations. A link is judged when it claims an identity:
 //   - a line whose sentence rewrites an expression, not the equation: «Раскроем скобки…»,
 //     «Упростим», «Разложим…»: (x − 3)(x + 3) = x² − 9, 1,28² = 1,6384;
-//   - the factored form, a line without words whose right side has brackets: x² − 16 =
-//     (x − 4)(x + 4);
+//   - the factored form, a line without words whose right side has brackets, with the unknown
+//     on both sides: x² − 16 = (x − 4)(x + 4);
 //   - a chain of three or more, a computation: of numbers alone, (−9)² − 4·1·7 = 81 − 28 = 53;
 //     with the unknown on both sides and neither a lone 0, 2(x − 1)² = 2(x² − 2x + 1) =
 //     2x² − 4x + 2.
@@ -133,7 +133,7 @@ inline std::optional<FalseLink> FindFalseLink(
         const std::vector<std::string_view> clauses = Split(body, { ", ", "; " });
         for (const std::string_view clause : clauses) {
             const Chain chain = ChainOf(clause);
-            const bool factored = colon == std::string_view::npos && !HasWords(line, unknown)
+            const bool factorable = colon == std::string_view::npos && !HasWords(line, unknown)
                 && clauses.size() == 1 && chain.members.size() == 2
                 && chain.members.back().find('(') != std::string_view::npos;
             for (std::size_t i = 0; i < chain.equal.size(); ++i) {
@@ -157,6 +157,8 @@ inline std::optional<FalseLink> FindFalseLink(
                 const bool chained = chain.members.size() > 2;
                 const bool numbers = !leftUnknown && !rightUnknown;
                 const bool both = leftUnknown && rightUnknown && left != "0" && right != "0";
+                // x = 2/(10⁵¹ + 5) is a root, not a factored form: that has x on both sides.
+                const bool factored = factorable && leftUnknown && rightUnknown;
                 const bool identity = rewrite || factored || (chained && (numbers || both));
                 if (!identity)
                     continue;

@@ -142,6 +142,7 @@ TEST(NotebookChains, LeavesEquationsToTheirRoots)
         "t = 6: x² + x = 6",
         "x₁ = (9 + √53)/2 ≈ 8,14",
         "x = ±√16 = ±4",
+        "x = 2/(10⁵¹ + 5)",
     };
     for (const char* const line : lines) {
         SCOPED_TRACE(line);
@@ -154,7 +155,7 @@ TEST(NotebookChains, LeavesNumbersGivenByTheirFirstDigits)
     // A number too long to write stands by its first digits after "≈", here inside the product
     // of two roots; what it is said to equal is not judged by those digits.
     const std::vector<std::string> lines
-        = { "x₁·x₂ = (≈ 1,36111·10³² − (≈ 3,91111·10³¹))/≈ 1,04544·10³¹ = "
+        = { "x₁·x₂ = (≈ 1,36111·10³² − (≈ 3,91111·10³¹))/(≈ 1,04544·10³¹) = "
             "29999999990999988/3233333333333333 = c/a ✓" };
     EXPECT_FALSE(FindFalseLink(lines, "x").has_value());
 }
