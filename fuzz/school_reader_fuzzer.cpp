@@ -3,13 +3,15 @@
 // left side minus its right side times the factor it multiplied by, and every rational root it
 // leads to makes both typed sides equal. The sides are evaluated here from the typed expressions
 // themselves, not from the values the reader computed; those values are checked against them,
-// and then stand for the sides at an irrational root. An equation with x in a denominator, a
-// biquadratic one or one with a power of x to take out: every root of its answer makes both
-// sides equal and no denominator zero, and every root it drops is dropped for its reason.
+// and then stand for the sides at an irrational root. An equation with x in a denominator or
+// one above the second degree is solved or refused with the reason: every root of its answer
+// makes both sides equal and no denominator zero, and every root it drops is dropped for its
+// reason.
 
 #include "equation_reader.h"
 #include "invariant.h"
 #include "reducible.h"
+#include "typed_equation.h"
 #include "writing/reduction_notebook.h"
 
 #include <algorithm>
@@ -20,76 +22,6 @@
 namespace {
 
 using namespace quadratic;
-
-// The value of a side at x, or nothing where a divisor is zero.
-std::optional<mpq_class> Evaluate(const Expression& e, const mpq_class& x)
-{
-    using Kind = Expression::Kind;
-    switch (e.kind) {
-    case Kind::Number: {
-        mpz_class denominator;
-        mpz_ui_pow_ui(denominator.get_mpz_t(), 10, e.fraction.size());
-        mpq_class value(mpz_class(e.digits + e.fraction, 10), denominator);
-        value.canonicalize();
-        return value;
-    }
-    case Kind::Unknown:
-        return x;
-    case Kind::Sum: {
-        mpq_class sum = 0;
-        for (std::size_t i = 0; i < e.operands.size(); ++i) {
-            const std::optional<mpq_class> term = Evaluate(e.operands[i], x);
-            if (!term)
-                return std::nullopt;
-            sum += e.subtracted[i] ? mpq_class(-*term) : *term;
-        }
-        return sum;
-    }
-    case Kind::Product: {
-        mpq_class product = 1;
-        for (const Expression& operand : e.operands) {
-            const std::optional<mpq_class> factor = Evaluate(operand, x);
-            if (!factor)
-                return std::nullopt;
-            product *= *factor;
-        }
-        return product;
-    }
-    case Kind::Quotient: {
-        const std::optional<mpq_class> numerator = Evaluate(e.operands[0], x);
-        const std::optional<mpq_class> denominator = Evaluate(e.operands[1], x);
-        if (!numerator || !denominator || *denominator == 0)
-            return std::nullopt;
-        return *numerator / *denominator;
-    }
-    case Kind::Power: {
-        const std::optional<mpq_class> base = Evaluate(e.operands[0], x);
-        if (!base)
-            return std::nullopt;
-        mpq_class power = 1;
-        for (unsigned i = 0; i < e.exponent; ++i)
-            power *= *base;
-        return power;
-    }
-    case Kind::Negation: {
-        const std::optional<mpq_class> operand = Evaluate(e.operands[0], x);
-        if (!operand)
-            return std::nullopt;
-        return mpq_class(-*operand);
-    }
-    }
-    Fail("an unknown kind of node");
-}
-
-// Left minus right at x, or nothing where a divisor is zero.
-std::optional<mpq_class> Difference(const Equation& equation, const mpq_class& x)
-{
-    const std::optional<mpq_class> left = Evaluate(equation.left, x);
-    const std::optional<mpq_class> right = Evaluate(equation.right, x);
-    if (!left || !right)
-        return std::nullopt;
-    return *left - *right;
-}
 
 Polynomial Sum(const std::vector<Monomial>& terms)
 {
@@ -106,12 +38,6 @@ std::optional<mpq_class> RationalRoot(const mpq_class& square)
         || !mpz_perfect_square_p(square.get_den_mpz_t()))
         return std::nullopt;
     return mpq_class(sqrt(square.get_num()), sqrt(square.get_den()));
-}
-
-void CheckRoot(const Equation& equation, const mpq_class& root)
-{
-    Require(Difference(equation, root) == mpq_class(0),
-        "a root that does not satisfy the typed equation");
 }
 
 void CheckSteps(const Reduction& reduction, const Equation& equation)
@@ -167,17 +93,8 @@ void CheckReduction(const Reduction& reduction, const Equation& equation)
         Require(Difference(equation, 0) != mpq_class(0), "a contradiction with a root");
         break;
     case ReducedKind::HigherDegree:
-        Require(IsReducible(p), "a reduction above the second degree passed as solvable");
+        break;
     }
-}
-
-// Each divisor with x as typed, for the check that no root makes one zero.
-void Divisors(const Expression& e, std::vector<const Polynomial*>& divisors)
-{
-    if (e.kind == Expression::Kind::Quotient && !e.operands[1].value.IsConstant())
-        divisors.push_back(&e.operands[1].value);
-    for (const Expression& operand : e.operands)
-        Divisors(operand, divisors);
 }
 
 // The reader's value of each side, numerator over denominator, is the side as typed wherever
@@ -198,21 +115,8 @@ void CheckFractionValues(const Equation& equation)
 void CheckReducible(const Equation& equation, const ReducibleSolution& solution)
 {
     CheckFractionValues(equation);
-    const Polynomial difference = equation.left.value * equation.right.denominator
-        - equation.right.value * equation.left.denominator;
-    std::vector<const Polynomial*> divisors;
-    Divisors(equation.left, divisors);
-    Divisors(equation.right, divisors);
-    for (const Root& root : solution.roots) {
-        for (const Polynomial* divisor : divisors)
-            Require(!IsZeroAt(*divisor, root), "a root that makes a denominator zero");
-        Require(!IsZeroAt(equation.left.denominator, root)
-                && !IsZeroAt(equation.right.denominator, root),
-            "a root outside the domain");
-        Require(IsZeroAt(difference, root), "a root that does not satisfy the typed equation");
-        if (!root.nested && IsRational(root.value))
-            CheckRoot(equation, RationalValue(root.value));
-    }
+    CheckTypedRoots(equation, solution.roots);
+    const std::vector<const Polynomial*> divisors = Divisors(equation);
     for (const ExcludedRoot& excluded : solution.excluded) {
         if (excluded.reason == Exclusion::NegativeT) {
             Require(!excluded.value.nested && Sign(excluded.value.value) < 0, "a t ≥ 0 dropped");
@@ -243,15 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool rational = school.equation && school.equation->rational;
     Require(school.reduction.has_value() + !school.refusal.empty() + rational == 1,
         "neither a reduction nor why, or both");
+    const bool higher = school.reduction && school.reduction->kind == ReducedKind::HigherDegree;
     if (reducible.solution)
         CheckReducible(*school.equation, *reducible.solution);
     else
-        Require(!rational || !reducible.refusal.empty(), "a fractional equation left unsolved");
+        Require(!(rational || higher) || !reducible.refusal.empty(),
+            "an equation above the second degree or a fractional one neither solved nor refused");
     if (!school.reduction) {
-        if (school.equation && !rational) {
-            const Polynomial standard = school.equation->left.value - school.equation->right.value;
-            Require(standard.Degree() > 2 && !IsReducible(standard), "a solvable equation refused");
-        }
+        Require(!school.equation || rational, "a whole equation without its standard form");
         return 0;
     }
     Require(school.equation.has_value(), "a reduction without its equation");

@@ -10,7 +10,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(equation_fuzzer school_reader_fuzzer school_steps_fuzzer bitmap_fuzzer)
+    targets=(equation_fuzzer school_reader_fuzzer school_steps_fuzzer whole_equation_fuzzer
+        bitmap_fuzzer)
 fi
 
 EXTRA_PACKAGES="clang libclang-rt-14-dev" scripts/deps.sh
@@ -21,7 +22,11 @@ cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
 for target in "${targets[@]}"; do
     name=${target%_fuzzer}
     mkdir -p "build-fuzz/corpus/$name"
-    options=(-dict="fuzz/$name.dict")
+    options=()
+    # A target that draws its equations from the bytes has no words to offer.
+    if [[ -f fuzz/$name.dict ]]; then
+        options+=(-dict="fuzz/$name.dict")
+    fi
     if [[ $name == bitmap ]]; then
         # Pictures of up to 64 KiB; a single allocation of 65 MiB or more, beyond the
         # 256 pixels per byte a file can describe, stops the run.
