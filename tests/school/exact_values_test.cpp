@@ -2,6 +2,7 @@
 
 #include "graph/graph_values.h"
 #include "methods/window_comparison.h"
+#include "rational_literal.h"
 #include "values/exact.h"
 #include "writing/algebra_text.h"
 #include "writing/notation.h"
@@ -13,13 +14,6 @@
 namespace {
 
 using namespace quadratic;
-
-Rational Q(long numerator, unsigned long denominator = 1)
-{
-    Rational value(numerator, denominator);
-    value.canonicalize();
-    return value;
-}
 
 // (9 ± √53)/2 and friends: rational + factor·√radicand.
 Surd S(const Rational& rational, const Rational& factor, long radicand)

@@ -1,5 +1,6 @@
 // A polynomial's factors over the integers: exact polynomials in, content and factors out.
 
+#include "rational_literal.h"
 #include "values/exact.h"
 #include "values/integer_factors.h"
 
@@ -12,13 +13,6 @@
 namespace {
 
 using namespace quadratic;
-
-Rational Q(long numerator, unsigned long denominator = 1)
-{
-    Rational value(numerator, denominator);
-    value.canonicalize();
-    return value;
-}
 
 // From the constant term up: P({ −1, 0, 1 }) is x² − 1.
 Polynomial P(std::vector<Rational> coefficients)
