@@ -12,9 +12,9 @@
 //     with the unknown on both sides and neither a lone 0, 2(x − 1)² = 2(x² − 2x + 1) =
 //     2x² − 4x + 2.
 // Any other link is an equation, true at its roots only, or at none: x² + 2x + 1 = 2x + 5,
-// (x − 11)⁴ = (x + 3)⁴, x² − 9 = 7, and 1,6384 = 0,8 or −18 = 0 where x has cancelled out. A
-// link the reader refuses (√, ±, ₁, a word), one after "≈" or with another letter than the
-// unknown is not judged.
+// (x − 11)⁴ = (x + 3)⁴, x² − 9 = 7, and 1,6384 = 0,8 or −18 = 0, equations without x. A link
+// the reader refuses (√, ±, ₁, a word), one after "≈" or with another letter than the unknown
+// is not judged.
 
 #include "reading/school_reader.h"
 
