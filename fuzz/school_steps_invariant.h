@@ -70,8 +70,13 @@ namespace steps_detail {
     {
         // An equation that comes down to a quadratic one: no single standard form, and no
         // parabola: its graph, if drawn, is of a fraction or a polynomial, with every root.
-        Require(!school.reduction && !school.windowText,
-            "a quadratic's result for an equation that only comes down to one");
+        Require(
+            !school.reduction, "a quadratic's result for an equation that only comes down to one");
+        // Only a product of degree 2, (x − 1)(x − 2) = 0, is also one the main window takes.
+        Require(!school.windowText
+                || (school.kind == SchoolKind::Whole && read.reduction
+                    && read.reduction->kind == ReducedKind::Quadratic),
+            "the main window offered an equation it does not take");
         const Parabola& graph = school.steps.parabola;
         Require(!school.graph
                 || (!graph.numerator.empty() && !graph.denominator.empty() && Finite(graph)
