@@ -72,10 +72,10 @@ namespace steps_detail {
         // parabola: its graph, if drawn, is of a fraction or a polynomial, with every root.
         Require(
             !school.reduction, "a quadratic's result for an equation that only comes down to one");
-        // Only a product of degree 2, (x − 1)(x − 2) = 0, is also one the main window takes.
+        // Only a product of degree 2, (x − 1)(x − 2) = 0 or x(x − 2) = 0, is also one the main
+        // window takes.
         Require(!school.windowText
-                || (school.kind == SchoolKind::Whole && read.reduction
-                    && read.reduction->kind == ReducedKind::Quadratic),
+                || (read.reduction && read.reduction->kind == ReducedKind::Quadratic),
             "the main window offered an equation it does not take");
         const Parabola& graph = school.steps.parabola;
         Require(!school.graph
