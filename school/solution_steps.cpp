@@ -2,7 +2,7 @@
 
 #include "extended.h"
 #include "graph/graph_values.h"
-#include "methods/whole_solver.h"
+#include "methods/solution_tree.h"
 #include "methods/window_comparison.h"
 #include "values/exact.h"
 #include "writing/algebra_text.h"
@@ -92,11 +92,12 @@ SolutionSteps ValuesOf(const Solution& solution, int precision, std::string_view
     WriteAlgebra(solution, steps);
     steps.parabola = GraphOf(solution, precision, separator);
     steps.caption = Caption(solution, separator);
-    const WholeSolution way
-        = SolveStandard(Polynomial::FromCoefficients({ solution.c, solution.b, solution.a }));
-    if (way.tree)
-        for (const Method method : MethodsOf(*way.tree))
-            steps.methods.push_back(MethodName(method));
+    // The solution is at hand: its methods are read from it, not found by solving again. A
+    // text whose x² term is 0 is a linear equation.
+    const std::vector<Method> methods = solution.a != 0 ? MethodsOf(QuadraticStep(solution))
+                                                        : std::vector<Method> { Method::Linear };
+    for (const Method method : methods)
+        steps.methods.push_back(MethodName(method));
     return steps;
 }
 

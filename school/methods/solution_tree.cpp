@@ -100,6 +100,28 @@ std::string_view ExclusionName(Exclusion exclusion)
     return exclusion == Exclusion::Domain ? "domain" : "negative-t";
 }
 
+SolutionNode QuadraticStep(const Solution& solution)
+{
+    SolutionNode node;
+    node.equation = Polynomial::FromCoefficients({ solution.c, solution.b, solution.a });
+    node.quadratic = solution;
+    switch (solution.solutionCase) {
+    case SolutionCase::Full:
+        node.method = Method::Discriminant;
+        break;
+    case SolutionCase::IncompleteWithoutConstant:
+        node.method = Method::IncompleteC0;
+        break;
+    default:
+        node.method = Method::IncompleteB0;
+        break;
+    }
+    for (const Surd& root : solution.realRoots)
+        node.roots.push_back(MakeRoot(root));
+    node.roots = AscendingRoots(std::move(node.roots));
+    return node;
+}
+
 bool IsPowerOfX(const Polynomial& factor)
 {
     return factor.TermCount() == 1 && factor.Degree() >= 1;

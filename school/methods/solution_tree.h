@@ -73,13 +73,17 @@ struct SolutionNode {
     Rational value; // RationalRoot: the root found; PowerOfX: a in xⁿ = a
     Solution quadratic; // Discriminant, DiscriminantEven, IncompleteB0, IncompleteC0
     // Substitution, Biquadratic: first the equation in t, then one child per value of t kept
-    // (`tValues` parallel); ZeroProduct: one per factor; SumOfSquares: one per square.
+    // that goes back through an equation; ZeroProduct: one per factor; SumOfSquares: one per
+    // square.
     std::vector<SolutionNode> children;
-    std::vector<Root> tValues;
     std::vector<Root> roots; // ascending, each once
     std::vector<ExcludedRoot> excluded; // NonNegativeT: the negative values of t
     bool everyNumber = false; // 0 = 0
 };
+
+// The step of a quadratic equation (a ≠ 0) the notebook solves: by D, or as an incomplete one,
+// with its roots. Example: the solution of x² − 4 = 0 -> incomplete-b0, roots {−2, 2}
+SolutionNode QuadraticStep(const Solution& solution);
 
 // c·xᵏ: a factor of a product equal to zero whose root, 0, the product's own line gives.
 bool IsPowerOfX(const Polynomial& factor);

@@ -59,7 +59,8 @@ namespace {
             if (degree <= 1)
                 return Linear(equation);
             if (degree == 2)
-                return Quadratic(equation);
+                return QuadraticStep(Solve(
+                    equation.Coefficient(2), equation.Coefficient(1), equation.Coefficient(0)));
             if (std::optional<SolutionNode> node = TakeOutPowerOfX(equation))
                 return node;
             if (std::optional<SolutionNode> node = TakeRootOfPower(equation))
@@ -87,29 +88,6 @@ namespace {
             if (b != 0)
                 node.roots = { MakeRoot(MakeSurd(-c / b)) };
             node.everyNumber = b == 0 && c == 0;
-            return node;
-        }
-
-        static SolutionNode Quadratic(const Polynomial& equation)
-        {
-            SolutionNode node;
-            node.equation = equation;
-            node.quadratic
-                = Solve(equation.Coefficient(2), equation.Coefficient(1), equation.Coefficient(0));
-            switch (node.quadratic.solutionCase) {
-            case SolutionCase::Full:
-                node.method = Method::Discriminant;
-                break;
-            case SolutionCase::IncompleteWithoutConstant:
-                node.method = Method::IncompleteC0;
-                break;
-            default:
-                node.method = Method::IncompleteB0;
-                break;
-            }
-            for (const Surd& root : node.quadratic.realRoots)
-                node.roots.push_back(MakeRoot(root));
-            node.roots = AscendingRoots(std::move(node.roots));
             return node;
         }
 
@@ -144,7 +122,6 @@ namespace {
                     node.excluded.push_back({ t, Exclusion::NegativeT });
                     continue;
                 }
-                node.tValues.push_back(t);
                 if (square) {
                     // x² = t: ±√t, even for an irrational t, which no child equation holds.
                     node.roots.push_back(SquareRootOf(t.value, 1));
