@@ -132,8 +132,9 @@ namespace {
         if (equation.reduction && !solution.asTyped) {
             lines = ReductionLines(*equation.reduction, separator);
             if (lines.empty())
-                lines.push_back(
-                    WritePolynomial(equation.reduction->standard, false, separator) + " = 0");
+                lines.push_back(WritePolynomial(equation.reduction->standard,
+                                    equation.reduction->decimals, separator)
+                    + " = 0");
         }
         // The standard form is written once, not again as the first line of its way.
         AppendLines(lines, solution.lines);

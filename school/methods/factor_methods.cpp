@@ -69,6 +69,9 @@ std::optional<SolutionNode> TakeOutPowerOfX(const Polynomial& equation)
     }
     if (!whole)
         common = 1;
+    // −x³ + 9x = −x(x² − 9): the minus goes out with x, so the bracket starts as a pupil's does.
+    if (equation.Coefficient(equation.Degree()) < 0)
+        common = -common;
     const Polynomial out = Polynomial::Monomial(1, power);
     const Polynomial rest = Divide(equation, out * Rational(common)).quotient;
     return StepOf(

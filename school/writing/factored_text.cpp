@@ -9,7 +9,7 @@ namespace {
 
     std::string FactorText(const Polynomial& factor, int multiplicity, std::string_view separator)
     {
-        std::string text = WritePolynomial(factor, false, separator);
+        std::string text = WritePolynomial(factor, true, separator);
         if (factor.TermCount() > 1)
             text = "(" + text + ")";
         if (multiplicity > 1)
@@ -25,7 +25,7 @@ std::string FactoredText(const IntegerFactors& factored, std::string_view separa
         return NumberText(factored.content, separator);
     const auto& [first, count] = factored.factors.front();
     if (factored.content == 1 && factored.factors.size() == 1 && count == 1)
-        return WritePolynomial(first, false, separator);
+        return WritePolynomial(first, true, separator);
     std::string factors;
     for (const auto& [factor, multiplicity] : factored.factors)
         factors += FactorText(factor, multiplicity, separator);

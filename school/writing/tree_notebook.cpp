@@ -32,7 +32,8 @@ namespace {
         if (polynomial.Degree() <= 2)
             return PolynomialText(polynomial.Coefficient(2), polynomial.Coefficient(1),
                 polynomial.Coefficient(0), separator);
-        return WritePolynomial(polynomial, false, separator);
+        // Finite decimals as decimals, as the quadratic notebook writes them: 0,5x³, not x³/2.
+        return WritePolynomial(polynomial, true, separator);
     }
 
     std::string PolynomialLine(const Polynomial& polynomial, std::string_view separator)

@@ -312,6 +312,11 @@ TEST(WholeEquations, SolvedByTheSchoolsMethods)
         { "x⁶ − 5x⁴ + 4x² = 0", "factor-x", { "-2", "-1", "0", "1", "2" },
             { "common-factor", "zero-product", "biquadratic", "discriminant" },
             { "Вынесем x² за скобки: x²(x⁴ − 5x² + 4) = 0" } },
+        // A negative leading term goes out with x; decimals stay decimals.
+        { "-x^3+9x=0", "factor-x", { "-3", "0", "3" }, {},
+            { "Вынесем −x за скобки: −x(x² − 9) = 0" } },
+        { "0,5x^3-2x=0", "factor-x", { "-2", "0", "2" }, {},
+            { "0,5x³ − 2x = 0", "Вынесем x за скобки: x(0,5x² − 2) = 0" } },
         { "x³ − 8 = 0", "whole", { "2" }, { "power-of-x" }, { "x³ = 8", "x = 2", "Ответ: 2." } },
         { "x^3-6x^2+11x-6=0", "whole", { "1", "2", "3" },
             { "rational-root", "zero-product", "linear", "discriminant" },
