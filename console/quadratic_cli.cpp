@@ -89,9 +89,11 @@ constexpr std::string_view usage = R"(Использование:
 вычислений; 2 — неверные параметры, строка ввода или ошибка ввода-вывода.
 )";
 
-constexpr std::string_view windowRefusesLine
-    = "Окно не принимает такую запись (в нём уравнение набирают как 2x^2-7x+9=0); ход решения "
-      "школьного уравнения:";
+// Said before the steps of an equation that only the school's way takes; a text that neither
+// reads has its reason alone.
+constexpr std::string_view schoolStepsLine
+    = "Ход решения, как в тетради (главное окно такую запись не принимает: в нём набирают, "
+      "например, 2x^2-7x+9=0):";
 
 // The user's decimal separator: the locale's when it is a single character, else ".".
 std::string LocaleSeparator()
@@ -321,9 +323,11 @@ void WriteLines(Output& out, const std::vector<std::string>& lines)
 bool WriteSchoolSteps(
     Output& out, std::string_view equation, int precision, std::string_view separator)
 {
-    out << windowRefusesLine;
-    out.endLine();
     const SchoolSteps school = SolveSchoolSteps(equation, precision, separator);
+    if (school.kind != SchoolKind::Refused) {
+        out << schoolStepsLine;
+        out.endLine();
+    }
     WriteLines(out, school.steps.lines);
     return school.kind != SchoolKind::Refused;
 }

@@ -42,10 +42,18 @@ std::optional<mpq_class> RationalRoot(const mpq_class& square)
 
 void CheckSteps(const Reduction& reduction, const Equation& equation)
 {
+    // Brackets opened after the typed sides were multiplied give the sides times the factor.
+    mpq_class opened = 1;
     for (const ReductionStep& step : reduction.steps) {
-        if (const auto* open = std::get_if<OpenBrackets>(&step)) {
-            Require(Sum(open->result.left) == equation.left.value
-                    && Sum(open->result.right) == equation.right.value,
+        if (const auto* typed = std::get_if<MultiplyTypedSides>(&step)) {
+            Require(typed->factor == reduction.scale, "two factors");
+            Require(typed->left.value == equation.left.value * reduction.scale
+                    && typed->right.value == equation.right.value * reduction.scale,
+                "a multiplication that changes a side");
+            opened = reduction.scale;
+        } else if (const auto* open = std::get_if<OpenBrackets>(&step)) {
+            Require(Sum(open->result.left) == equation.left.value * opened
+                    && Sum(open->result.right) == equation.right.value * opened,
                 "opened brackets that change a side");
         } else if (const auto* multiply = std::get_if<MultiplyBothSides>(&step)) {
             Require(multiply->factor == reduction.scale, "two factors");

@@ -225,7 +225,8 @@ std::vector<Method> MethodsOf(const Reduction& reduction)
     for (const ReductionStep& step : reduction.steps) {
         if (std::holds_alternative<OpenBrackets>(step))
             methods.push_back(Method::OpenBrackets);
-        else if (std::holds_alternative<MultiplyBothSides>(step))
+        else if (std::holds_alternative<MultiplyBothSides>(step)
+            || std::holds_alternative<MultiplyTypedSides>(step))
             methods.push_back(Method::MultiplyByDenominator);
         else if (std::holds_alternative<MoveToLeft>(step))
             methods.push_back(Method::MoveTerms);

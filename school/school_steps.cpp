@@ -214,7 +214,8 @@ namespace {
         school.kind = KindOf(reduction.kind);
         school.reduction = SchoolReduction { reduction.standard.Coefficient(2),
             reduction.standard.Coefficient(1), reduction.standard.Coefficient(0),
-            ReductionLines(reduction, separator) };
+            reduction.squareEqualsNumber ? std::vector<std::string>()
+                                         : ReductionLines(reduction, separator) };
         // The main window takes an equation in x alone.
         if (equation.equation->unknown == "x")
             school.windowText = MainWindowText(reduction);
@@ -223,17 +224,28 @@ namespace {
         const Solution solution = Solve(standard.a, standard.b, standard.c);
         school.steps = ValuesOf(solution, precision, separator);
         std::vector<std::string_view> methods;
-        for (const Method method : MethodsOf(reduction))
-            methods.push_back(MethodName(method));
+        if (!reduction.squareEqualsNumber)
+            for (const Method method : MethodsOf(reduction))
+                methods.push_back(MethodName(method));
         for (const std::string_view method : school.steps.methods)
             if (std::find(methods.begin(), methods.end(), method) == methods.end())
                 methods.push_back(method);
         school.steps.methods = std::move(methods);
-        const std::vector<std::string> solutionLines = school.kind == SchoolKind::Quadratic
+        std::vector<std::string> solutionLines = school.kind == SchoolKind::Quadratic
             ? WriteReducedNotebook(solution, precision, separator)
             : NotQuadraticLines(reduction, separator);
         std::vector<std::string>& lines = school.steps.lines;
         lines = standard.lines;
+        // x² = −4 as typed is the line the incomplete equation is solved from: it comes first
+        // and is not written again.
+        if (reduction.squareEqualsNumber) {
+            const std::string typed = WriteExpression(equation.equation->left, separator) + " = "
+                + WriteExpression(equation.equation->right, separator);
+            lines.push_back(typed);
+            if (const auto again = std::find(solutionLines.begin(), solutionLines.end(), typed);
+                again != solutionLines.end())
+                solutionLines.erase(again);
+        }
         // Typed in the standard form, though not as the window takes it: the equation comes first,
         // then how the window takes it; x = 2 is its own answer's first line.
         const std::string equationLine

@@ -64,9 +64,14 @@ namespace {
             return MakePolynomial(scaled);
         std::vector<Expression> factors;
         if (scaled.TermCount() > 1) {
+            // x(x + 1), not (x + 1)x: a missing power of x goes in front of the brackets.
+            for (const auto& [factor, count] : missing)
+                if (factor.TermCount() == 1)
+                    factors.push_back(FactorExpression(factor, count));
             factors.push_back(InBrackets(MakePolynomial(scaled)));
             for (const auto& [factor, count] : missing)
-                factors.push_back(FactorExpression(factor, count));
+                if (factor.TermCount() > 1)
+                    factors.push_back(FactorExpression(factor, count));
             return MakeProduct(std::move(factors));
         }
         const int power = scaled.Degree();

@@ -1,5 +1,7 @@
 #include "reduction.h"
 
+#include "reading/expression_builder.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -119,6 +121,13 @@ namespace {
             expansion.byFormula = rest[0]->value;
         } else if (rest.size() == 2 && IsBinomial(*rest[0]) && IsBinomial(*rest[1])
             && SignedOperand(*rest[0], 0) == SignedOperand(*rest[1], 0)
+            && SignedOperand(*rest[0], 1) == SignedOperand(*rest[1], 1)) {
+            expansion.formula
+                = rest[0]->subtracted[1] ? Formula::SquareOfDifference : Formula::SquareOfSum;
+            expansion.byFormula = rest[0]->value * rest[1]->value;
+            expansion.square = MakePower(*rest[0], 2);
+        } else if (rest.size() == 2 && IsBinomial(*rest[0]) && IsBinomial(*rest[1])
+            && SignedOperand(*rest[0], 0) == SignedOperand(*rest[1], 0)
             && SignedOperand(*rest[0], 1) == -SignedOperand(*rest[1], 1)) {
             expansion.formula = Formula::DifferenceOfSquares;
             expansion.byFormula = rest[0]->value * rest[1]->value;
@@ -190,6 +199,130 @@ namespace {
         }
     }
 
+    // Opens the brackets of every typed term of both sides; `plain` stays true only where
+    // every term is a number times a power of x, none divided.
+    OpenBrackets Open(const Expression& left, const Expression& right, bool& plain)
+    {
+        OpenBrackets open;
+        plain = true;
+        for (const auto& [side, terms] :
+            { std::pair { &left, &open.result.left }, std::pair { &right, &open.result.right } }) {
+            for (const auto& [term, subtracted] : TermsOf(*side)) {
+                bool divided = false;
+                if (std::optional<Monomial> monomial = PlainMonomial(*term, divided)) {
+                    plain = plain && !divided;
+                    if (subtracted)
+                        monomial->coefficient = -monomial->coefficient;
+                    terms->push_back(std::move(*monomial));
+                    continue;
+                }
+                plain = false;
+                Expansion expansion;
+                expansion.term = *term;
+                expansion.subtracted = subtracted;
+                expansion.result = subtracted ? Polynomial(-term->value) : term->value;
+                FindFormula(*term, expansion);
+                if (subtracted)
+                    expansion.factor = -expansion.factor;
+                open.expansions.push_back(std::move(expansion));
+                for (Monomial& monomial : MonomialsOf(term->value, subtracted))
+                    terms->push_back(std::move(monomial));
+            }
+        }
+        return open;
+    }
+
+    // (x + 1)/2: brackets over a typed number, cleared by multiplying before they are opened.
+    bool IsBracketsOverNumber(const Expression& term)
+    {
+        bool divided = false;
+        return term.kind == Kind::Quotient && !term.bracketed && IsPlainNumber(term.operands[1])
+            && !PlainMonomial(term, divided);
+    }
+
+    // factor·term as a pupil writes it after multiplying: 6·(x + 1)/2 is 3(x + 1), 6·x/3 is 2x,
+    // 6·2(x − 1) is 12(x − 1); nothing where a number would not be whole, as 2·(3x + 3)/9.
+    std::optional<Expression> Scaled(const Expression& term, const mpq_class& factor)
+    {
+        bool divided = false;
+        if (std::optional<Monomial> monomial = PlainMonomial(term, divided)) {
+            const mpq_class coefficient = monomial->coefficient * factor;
+            if (coefficient.get_den() != 1)
+                return std::nullopt;
+            return MakePolynomial(Polynomial::Monomial(coefficient, monomial->power));
+        }
+        if (term.kind == Kind::Quotient && !term.bracketed && IsPlainNumber(term.operands[1]))
+            return Scaled(term.operands[0], factor / term.operands[1].value.Coefficient(0));
+        if (factor.get_den() != 1)
+            return std::nullopt;
+        if (factor == 1)
+            return term;
+        std::vector<Expression> factors { MakeNumber(factor) };
+        if (term.kind == Kind::Product && !term.bracketed) {
+            factors.insert(factors.end(), term.operands.begin(), term.operands.end());
+            if (IsPlainNumber(factors[1])) {
+                const mpq_class number = factor * factors[1].value.Coefficient(0);
+                if (number.get_den() != 1)
+                    return std::nullopt;
+                factors.erase(factors.begin());
+                factors.front() = MakeNumber(number);
+            }
+        } else {
+            factors.push_back(term);
+        }
+        return MakeProduct(std::move(factors));
+    }
+
+    // The factor that clears the typed denominators before brackets are opened: a multiple of
+    // each whole number a bracket is divided by, as (3x + 3)/9 = x² is multiplied by 9, not by
+    // the 3 its opened terms need; nothing where no bracket is divided by a number.
+    std::optional<mpq_class> TypedDenominator(const Equation& equation, const Sides& opened)
+    {
+        mpz_class denominator = CommonDenominator(opened).get_num();
+        bool bracketsOverNumber = false;
+        for (const Expression* side : { &equation.left, &equation.right })
+            for (const auto& [term, subtracted] : TermsOf(*side))
+                if (IsBracketsOverNumber(*term)) {
+                    bracketsOverNumber = true;
+                    const mpq_class divisor = term->operands[1].value.Coefficient(0);
+                    if (divisor.get_den() == 1)
+                        mpz_lcm(denominator.get_mpz_t(), denominator.get_mpz_t(),
+                            divisor.get_num_mpz_t());
+                }
+        if (!bracketsOverNumber || denominator == 1)
+            return std::nullopt;
+        return mpq_class(denominator);
+    }
+
+    // Both sides as typed, each term times `factor`.
+    std::optional<MultiplyTypedSides> MultiplyTyped(
+        const Equation& equation, const mpq_class& factor)
+    {
+        MultiplyTypedSides multiplied { factor, {}, {} };
+        for (const auto& [side, result] : { std::pair { &equation.left, &multiplied.left },
+                 std::pair { &equation.right, &multiplied.right } }) {
+            std::vector<Expression> terms;
+            std::vector<bool> subtracted;
+            for (const auto& [term, minus] : TermsOf(*side)) {
+                std::optional<Expression> scaled = Scaled(*term, factor);
+                if (!scaled)
+                    return std::nullopt;
+                // 9·(3x + 3)/9 is 3x + 3: a bracket that nothing multiplies is not written.
+                if (scaled->bracketed && scaled->kind == Kind::Sum && !minus) {
+                    for (std::size_t i = 0; i < scaled->operands.size(); ++i) {
+                        terms.push_back(std::move(scaled->operands[i]));
+                        subtracted.push_back(scaled->subtracted[i]);
+                    }
+                    continue;
+                }
+                terms.push_back(std::move(*scaled));
+                subtracted.push_back(minus);
+            }
+            *result = MakeSum(std::move(terms), std::move(subtracted));
+        }
+        return multiplied;
+    }
+
 } // namespace
 
 std::vector<std::pair<const Expression*, bool>> TermsOf(const Expression& side)
@@ -211,54 +344,52 @@ Reduction Reduce(const Equation& equation)
     reduction.standard = equation.left.value - equation.right.value;
     reduction.kind = KindOf(reduction.standard);
 
-    OpenBrackets open;
-    bool standardForm = true;
-    for (const auto& [side, terms] : { std::pair { &equation.left, &open.result.left },
-             std::pair { &equation.right, &open.result.right } }) {
-        for (const auto& [term, subtracted] : TermsOf(*side)) {
-            bool divided = false;
-            if (std::optional<Monomial> plain = PlainMonomial(*term, divided)) {
-                standardForm = standardForm && !divided;
-                if (subtracted)
-                    plain->coefficient = -plain->coefficient;
-                terms->push_back(std::move(*plain));
-                continue;
-            }
-            standardForm = false;
-            Expansion expansion;
-            expansion.term = *term;
-            expansion.result = term->value;
-            FindFormula(*term, expansion);
-            open.expansions.push_back(std::move(expansion));
-            for (Monomial& monomial : MonomialsOf(term->value, subtracted))
-                terms->push_back(std::move(monomial));
-        }
-    }
-    standardForm = standardForm && IsFalling(open.result.left) && equation.right.value.IsZero()
+    bool plain = true;
+    OpenBrackets open = Open(equation.left, equation.right, plain);
+    const bool standardForm = plain && IsFalling(open.result.left) && equation.right.value.IsZero()
         && IsPlainNumber(equation.right);
     if (standardForm)
         return reduction;
+    const std::vector<Monomial>& typedLeft = open.result.left;
+    const std::vector<Monomial>& typedRight = open.result.right;
+    // 0,2x² = 0,8 is still multiplied by 5 to x² = 4: a whole coefficient of x² only.
+    reduction.squareEqualsNumber = open.expansions.empty() && plain && typedLeft.size() == 1
+        && typedLeft.front().power == 2 && typedLeft.front().coefficient.get_den() == 1
+        && typedRight.size() == 1 && typedRight.front().power == 0;
 
     // At most one step of each kind, room for all at once: a growing vector would copy the
     // steps made so far, every typed term of the expansions with them, since moving an
     // mpq_class may throw (GMP allocates the moved-from value anew).
     reduction.steps.reserve(std::variant_size_v<ReductionStep>);
     Sides sides = open.result;
-    if (!open.expansions.empty())
-        reduction.steps.emplace_back(std::move(open));
-
-    if (const mpq_class factor = CommonDenominator(sides); factor != 1) {
-        // The factor is a multiple of every denominator: dividing exactly spares GMP the
-        // greatest common divisors of a general product, long with thousands of terms.
-        for (auto* side : { &sides.left, &sides.right })
-            for (Monomial& term : *side) {
-                mpz_class multiple;
-                mpz_divexact(
-                    multiple.get_mpz_t(), factor.get_num_mpz_t(), term.coefficient.get_den_mpz_t());
-                term.coefficient = mpq_class(term.coefficient.get_num() * multiple);
-            }
-        reduction.scale = factor;
-        reduction.steps.emplace_back(MultiplyBothSides { factor, sides });
+    const mpq_class denominator = CommonDenominator(sides);
+    std::optional<MultiplyTypedSides> typed;
+    if (const std::optional<mpq_class> factor = TypedDenominator(equation, sides))
+        typed = MultiplyTyped(equation, *factor);
+    if (typed) {
+        bool plainTerms = true;
+        OpenBrackets opened = Open(typed->left, typed->right, plainTerms);
+        sides = opened.result;
+        reduction.scale = typed->factor;
+        reduction.steps.emplace_back(std::move(*typed));
+        if (!opened.expansions.empty())
+            reduction.steps.emplace_back(std::move(opened));
+    } else {
+        if (!open.expansions.empty())
+            reduction.steps.emplace_back(std::move(open));
+        if (denominator != 1) {
+            // The factor is a multiple of every denominator: dividing exactly spares GMP the
+            // greatest common divisors of a general product, long with thousands of terms.
+            for (auto* side : { &sides.left, &sides.right })
+                for (Monomial& term : *side) {
+                    mpz_class multiple;
+                    mpz_divexact(multiple.get_mpz_t(), denominator.get_num_mpz_t(),
+                        term.coefficient.get_den_mpz_t());
+                    term.coefficient = mpq_class(term.coefficient.get_num() * multiple);
+                }
+            reduction.scale = denominator;
+            reduction.steps.emplace_back(MultiplyBothSides { denominator, sides });
+        }
     }
 
     std::vector<Monomial> left = std::move(sides.left);

@@ -41,11 +41,16 @@ enum class Formula {
 // One term of a side that is not yet a plain number-times-power, and what it opens to.
 struct Expansion {
     Expression term; // as typed, without the sign in front of it
+    // A minus typed in front of the term: its change of every sign is the step a teacher looks
+    // for, −(x − 3) = −x + 3; `factor` and `result` include it.
+    bool subtracted = false;
     Formula formula = Formula::None;
     // With a formula: the formula's own result, and the number it is then multiplied by:
     // 2(x − 1)² = 2·(x² − 2x + 1) has byFormula x² − 2x + 1 and factor 2.
     Polynomial byFormula;
     mpq_class factor = 1;
+    // (x + 2)(x + 2): a bracket times itself, written as its square before the formula opens it.
+    std::optional<Expression> square;
     Polynomial result;
 };
 
@@ -60,6 +65,13 @@ struct MultiplyBothSides {
     Sides result;
 };
 
+// Typed denominators cleared before any bracket is opened, as a pupil does with
+// (x + 1)/2 = x/3 + x²: both sides times 6 are 3(x + 1) = 2x + 6x², each term as written.
+struct MultiplyTypedSides {
+    mpq_class factor;
+    Expression left, right;
+};
+
 // Every term of the right side moved to the left with its sign changed; the right side is 0.
 struct MoveToLeft {
     std::vector<Monomial> result;
@@ -72,7 +84,8 @@ struct CollectLikeTerms {
     bool likeTerms = true;
 };
 
-using ReductionStep = std::variant<OpenBrackets, MultiplyBothSides, MoveToLeft, CollectLikeTerms>;
+using ReductionStep = std::variant<MultiplyTypedSides, OpenBrackets, MultiplyBothSides, MoveToLeft,
+    CollectLikeTerms>;
 
 enum class ReducedKind {
     Quadratic, // a ≠ 0
@@ -89,6 +102,9 @@ struct Reduction {
     ReducedKind kind = ReducedKind::Identity;
     // Non-integers are written as decimal fractions: the text had decimals and no division.
     bool decimals = false;
+    // Typed as a·x² = d with a whole, the form an incomplete equation is solved from: its
+    // notebook starts there rather than move the terms to the left and back.
+    bool squareEqualsNumber = false;
 };
 
 // The terms of a side as typed, each with whether a minus stands before it.
@@ -100,6 +116,8 @@ std::vector<std::pair<const Expression*, bool>> TermsOf(const Expression& side);
 //   "(x − 3)(x + 3) = 7" -> OpenBrackets (difference of squares), MoveToLeft, CollectLikeTerms;
 //                           standard x² − 16
 //   "x²/2 − x/3 = 1/6"   -> MultiplyBothSides by 6, MoveToLeft; standard 3x² − 2x − 1
+//   "(x + 1)/2 = x/3 + x²" -> MultiplyTypedSides by 6 (3(x + 1) = 2x + 6x²), OpenBrackets,
+//                           MoveToLeft, CollectLikeTerms; standard −6x² + x + 3
 //   "2x^2-7x+9=0"        -> no steps; standard 2x² − 7x + 9
 Reduction Reduce(const Equation& equation);
 

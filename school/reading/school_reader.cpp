@@ -1,6 +1,8 @@
 #include "school_reader.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace quadratic {
@@ -171,6 +173,8 @@ namespace {
 
         // The letter of every unknown scanned so far, x before the first.
         const std::string& Unknown() const { return m_unknown; }
+        // The unknown as the pupil typed it: X, х.
+        const std::string& UnknownText() const { return m_unknownText; }
 
     private:
         char32_t At(std::size_t i) const { return i < m_characters.size() ? m_characters[i] : 0; }
@@ -436,11 +440,28 @@ namespace {
                     term = Multiply(std::move(term), Factor(nullptr));
                 } else if (next.kind == Kind::Number) {
                     Refuse("пропущен знак действия перед числом «" + next.text + "»"
-                        + At(next.position));
+                        + At(next.position) + PowerHint(term, next));
                 } else {
                     return term;
                 }
             }
+        }
+
+        // x2 is the commonest slip for x²: a digit right after the unknown is named as the
+        // power it most likely is.
+        std::string PowerHint(const Expression& term, const Token& number) const
+        {
+            const Expression& last = term.kind == Expression::Kind::Product && !term.bracketed
+                ? term.operands.back()
+                : term;
+            if (last.kind != Expression::Kind::Unknown || last.bracketed || number.text.size() != 1
+                || number.digits < "2")
+                return {};
+            static constexpr std::string_view superscripts[]
+                = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
+            const std::string& letter = m_lexer.UnknownText();
+            return "; если это степень, пишите " + letter + "^" + number.digits + " или " + letter
+                + std::string(superscripts[number.digits[0] - '0']);
         }
 
         // A power, with at most one sign in front inside a product: 2·(−3) or x·−1.
@@ -689,6 +710,12 @@ std::string NumbersTooLong()
 SchoolReading ReadSchoolEquation(std::string_view text)
 {
     std::vector<char32_t> characters = DecodeUtf8(text);
+    // A task printed as a sentence ends with a full stop: «… = 0.» is read without it.
+    auto end = std::find_if(
+        characters.rbegin(), characters.rend(), [](char32_t c) { return c != ' ' && c != '\t'; });
+    if (end != characters.rend() && *end == '.' && std::next(end) != characters.rend()
+        && *std::next(end) != '.' && *std::next(end) != ',')
+        characters.erase(std::next(end).base(), characters.end());
     if (characters.size() > static_cast<std::size_t>(kMaxCharacters))
         return { std::nullopt,
             "слишком длинный текст: больше " + GroupThousands(kMaxCharacters) + " символов" };

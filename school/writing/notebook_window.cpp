@@ -90,7 +90,8 @@ namespace {
         switch (solution.solutionCase) {
         case SolutionCase::Notation:
             return std::string("Окно на такую запись отвечает «") + std::string(wrongNotation)
-                + "» и «смотри справку»: так оно отвечает всегда, когда не равен нулю только один "
+                + "» и «" + std::string(seeHelp)
+                + "»: так оно отвечает всегда, когда не равен нулю только один "
                   "из трёх коэффициентов"
                 + (solution.a != 0 ? ", хотя это уравнение записано верно." : ".");
         case SolutionCase::NotQuadratic:

@@ -156,14 +156,10 @@ namespace {
         return {};
     }
 
-    // factor·(polynomial) before the bracket is opened: 2(x² − 2x + 1), −(x² − 9),
-    // (x² + 2x + 1)/2.
-    std::string WriteScaled(const mpq_class& factor, const Polynomial& polynomial, bool decimals,
+    // factor·bracket: 2(x² − 2x + 1), −(x² − 9), (x² + 2x + 1)/2, 3(x + 2)².
+    std::string WriteScaled(const mpq_class& factor, const std::string& bracket, bool decimals,
         std::string_view separator)
     {
-        std::string bracket = "(";
-        bracket += WritePolynomial(polynomial, decimals, separator);
-        bracket += ")";
         const std::string sign = factor < 0 ? kMinus : std::string();
         const mpq_class magnitude = abs(factor);
         const std::string number = WriteMagnitude(magnitude, decimals, separator);
@@ -176,6 +172,28 @@ namespace {
             + magnitude.get_den().get_str();
     }
 
+    // A bracket of terms opened term by term in the order typed, each sign changed where a
+    // minus stands in front: (3 − x) is 3 − x and −(x − 3) is −x + 3; nothing for a bracket
+    // that anything multiplies or whose terms are not single ones.
+    std::optional<std::string> OpenedInOrder(const Expansion& expansion, std::string_view separator)
+    {
+        const Expression& term = expansion.term;
+        if (expansion.formula != Formula::None || term.kind != Kind::Sum || !term.bracketed
+            || !std::all_of(term.operands.begin(), term.operands.end(),
+                [](const Expression& operand) { return operand.value.TermCount() == 1; }))
+            return std::nullopt;
+        std::string text;
+        for (std::size_t i = 0; i < term.operands.size(); ++i) {
+            const bool negative = term.subtracted[i] != expansion.subtracted;
+            if (i == 0)
+                text = negative ? kMinus : std::string();
+            else
+                text += negative ? " " + kMinus + " " : " + ";
+            text += WriteExpression(term.operands[i], separator);
+        }
+        return text;
+    }
+
     std::string ExpansionLine(const Expansion& expansion, bool decimals, std::string_view separator)
     {
         std::string line;
@@ -183,9 +201,19 @@ namespace {
             line = "Раскроем скобки по формуле " + FormulaName(expansion.formula);
         else
             line = HasBracketsWithX(expansion.term) ? "Раскроем скобки" : "Упростим";
-        line += ": " + WriteExpression(expansion.term, separator) + " = ";
+        line += ": " + (expansion.subtracted ? kMinus : std::string())
+            + WriteExpression(expansion.term, separator) + " = ";
+        if (expansion.square)
+            line += WriteScaled(expansion.factor, WriteExpression(*expansion.square, separator),
+                        decimals, separator)
+                + " = ";
         if (expansion.formula != Formula::None && expansion.factor != 1)
-            line += WriteScaled(expansion.factor, expansion.byFormula, decimals, separator) + " = ";
+            line += WriteScaled(expansion.factor,
+                        "(" + WritePolynomial(expansion.byFormula, decimals, separator) + ")",
+                        decimals, separator)
+                + " = ";
+        if (const std::optional<std::string> opened = OpenedInOrder(expansion, separator))
+            return line + *opened;
         return line + WritePolynomial(expansion.result, decimals, separator);
     }
 
@@ -212,14 +240,28 @@ std::string WriteExpression(const Expression& expression, std::string_view separ
             text += WriteExpression(expression.operands[i], separator);
         }
         break;
-    case Kind::Product:
-        text = WriteExpression(expression.operands[0], separator);
-        for (std::size_t i = 1; i < expression.operands.size(); ++i) {
-            if (!JoinsSideBySide(expression.operands[i - 1], expression.operands[i]))
+    case Kind::Product: {
+        // Numbers and powers of x before the brackets with x, as a notebook writes x(x + 4) for
+        // (x + 4)x; a bracket of numbers, (1 + 2)x, is a number and stays where it is.
+        std::vector<const Expression*> factors;
+        for (const Expression& operand : expression.operands)
+            factors.push_back(&operand);
+        const auto simple = [](const Expression* factor) {
+            return (factor->kind == Kind::Number && !factor->bracketed) || IsXPower(*factor)
+                || IsBracketOrItsPower(*factor);
+        };
+        if (std::all_of(factors.begin(), factors.end(), simple))
+            std::stable_partition(factors.begin(), factors.end(), [](const Expression* factor) {
+                return !IsBracketOrItsPower(*factor) || factor->value.IsConstant();
+            });
+        text = WriteExpression(*factors[0], separator);
+        for (std::size_t i = 1; i < factors.size(); ++i) {
+            if (!JoinsSideBySide(*factors[i - 1], *factors[i]))
                 text += "·";
-            text += WriteExpression(expression.operands[i], separator);
+            text += WriteExpression(*factors[i], separator);
         }
         break;
+    }
     case Kind::Quotient:
         text = WriteExpression(expression.operands[0], separator) + "/"
             + WriteExpression(expression.operands[1], separator);
@@ -245,7 +287,12 @@ std::vector<std::string> ReductionLines(const Reduction& reduction, std::string_
     const bool decimals = reduction.decimals;
     std::vector<std::string> lines;
     for (const ReductionStep& step : reduction.steps) {
-        if (const auto* open = std::get_if<OpenBrackets>(&step)) {
+        if (const auto* typed = std::get_if<MultiplyTypedSides>(&step)) {
+            lines.push_back("Умножим обе части на "
+                + WriteSigned(typed->factor, decimals, separator) + ": "
+                + WriteExpression(typed->left, separator) + " = "
+                + WriteExpression(typed->right, separator));
+        } else if (const auto* open = std::get_if<OpenBrackets>(&step)) {
             for (const Expansion& expansion : open->expansions)
                 lines.push_back(ExpansionLine(expansion, decimals, separator));
             lines.push_back(WriteSides(open->result, decimals, separator));

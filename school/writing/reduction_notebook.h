@@ -12,11 +12,12 @@
 
 namespace quadratic {
 
-// A side as typed.
+// A side as typed, numbers and powers of x of a product written before its brackets.
 // Examples, with ",":
-//   "(2x+1)^2"  -> "(2x + 1)²"
-//   "x*(x-5)"   -> "x(x − 5)"
-//   "0.5*3x/2"  -> "0,5·3x/2"
+//   "(2x+1)^2"    -> "(2x + 1)²"
+//   "x*(x-5)"     -> "x(x − 5)"
+//   "(x+4)x"      -> "x(x + 4)"
+//   "0.5*3x/2"    -> "0,5·3x/2"
 std::string WriteExpression(const Expression& expression, std::string_view separator);
 
 // Falling powers; 0 for the zero polynomial; decimal fractions for non-integers with

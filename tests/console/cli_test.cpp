@@ -271,9 +271,9 @@ TEST(CheckOutput, IsWrittenInBlocksToAPipe)
     ::close(pipeEnds[0]);
 }
 
-constexpr std::string_view kWindowRefuses = "Окно не принимает такую запись (в нём уравнение "
-                                            "набирают как 2x^2-7x+9=0); ход решения школьного "
-                                            "уравнения:";
+constexpr std::string_view kSchoolSteps
+    = "Ход решения, как в тетради (главное окно такую запись не принимает: в нём набирают, "
+      "например, 2x^2-7x+9=0):";
 
 TEST(StepsMode, PrintsTheStepsAfterTheResultLines)
 {
@@ -309,11 +309,8 @@ TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
     }
     ASSERT_EQ(blocks.size(), 3u) << run.out;
     // A refused text has no steps of the window; its block says why the school reader refuses
-    // it too.
-    EXPECT_EQ(blocks[0],
-        "x^2-9x+7=\n" + std::string(kWindowRefuses)
-            + "\n"
-              "Запись не принята: справа от «=» ничего нет.\n");
+    // it too, and promises no steps.
+    EXPECT_EQ(blocks[0], "x^2-9x+7=\nЗапись не принята: справа от «=» ничего нет.\n");
     EXPECT_TRUE(blocks[1].starts_with("x^2+0,2x+0,01=0\nПолное квадратное уравнение\nx1=0\nx2=0\n"
                                       "x² + 0.2x + 0.01 = 0\n"))
         << blocks[1];
@@ -338,7 +335,7 @@ TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
 TEST(StepsMode, SolvesASchoolEquationFromItsPrintedForm)
 {
     const CliRun run = RunCli("--steps -p 2 '(x − 3)(x + 3) = 7'");
-    EXPECT_TRUE(run.out.starts_with(std::string(kWindowRefuses)
+    EXPECT_TRUE(run.out.starts_with(std::string(kSchoolSteps)
         + "\nРаскроем скобки по формуле разности квадратов: (x − 3)(x + 3) = x² − 9\n"
           "x² − 9 = 7\n"
           "Перенесём все члены в левую часть, меняя их знаки: x² − 9 − 7 = 0\n"
@@ -360,13 +357,12 @@ TEST(StepsMode, SolvesASchoolEquationFromItsPrintedForm)
 
     // What the school reader refuses gets its message, and the status of a refused text.
     const CliRun refused = RunCli("--steps 'x^2+#=0'");
-    EXPECT_EQ(refused.out,
-        std::string(kWindowRefuses) + "\nЗапись не принята: непонятный знак «#» (5-й символ).\n");
+    EXPECT_EQ(refused.out, "Запись не принята: непонятный знак «#» (5-й символ).\n");
     EXPECT_EQ(refused.status, 1);
 
     // In blocks, each equation as the window or the school reader takes it.
     const CliRun blocks = RunCli("--steps 'x^2-4=0' 'x² + 2x = x² + 4'");
-    EXPECT_NE(blocks.out.find("\nОтвет: −2; 2.\n\nx² + 2x = x² + 4\n" + std::string(kWindowRefuses)
+    EXPECT_NE(blocks.out.find("\nОтвет: −2; 2.\n\nx² + 2x = x² + 4\n" + std::string(kSchoolSteps)
                   + "\nПеренесём все члены в левую часть, меняя их знаки: x² + 2x − x² − 4 = 0\n"),
         std::string::npos)
         << blocks.out;
@@ -601,7 +597,7 @@ TEST(StepsMode, SolvesAFractionalEquationDroppingTheRootOutsideTheDomain)
     const CliRun run = RunCli("--steps -p 2 'x^2/(x-3)=9/(x-3)'");
     const std::vector<std::string> lines = Split(run.out, '\n');
     ASSERT_GE(lines.size(), 3u) << run.out;
-    EXPECT_TRUE(lines[0].starts_with("Окно не принимает такую запись")) << lines[0];
+    EXPECT_EQ(lines[0], kSchoolSteps);
     EXPECT_EQ(lines[1], "ОДЗ: x − 3 ≠ 0, x ≠ 3");
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                   "x = 3 не удовлетворяет ОДЗ: знаменатель x − 3 обращается в нуль"),

@@ -309,7 +309,7 @@ TEST(PrepareRational, MultipliesEachTermAsAPupilWritesIt)
         { "-(x+2)/(x-1) = 3x/(x+1)", "(−x − 2)(x + 1) = 3x(x − 1)" },
         { "1/(1-x^2) = 1", "−1 = (x − 1)(x + 1)" },
         { "x/(3-x) = -x", "−x = −x(x − 3)" },
-        { "(x-1)/x + (x+1)/(x-1) = 2", "(x − 1)(x − 1) + (x + 1)x = 2x(x − 1)" },
+        { "(x-1)/x + (x+1)/(x-1) = 2", "(x − 1)(x − 1) + x(x + 1) = 2x(x − 1)" },
         { "x/(x^2+x) = 1", "x = x(x + 1)" },
         { "1,5x/(x-2) = 0,25", "6x = x − 2" },
         // A power of x in front takes the missing x in: never xx.

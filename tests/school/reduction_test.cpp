@@ -69,21 +69,24 @@ const Worked kWorked[] = {
             "Перенесём все члены в левую часть, меняя их знаки: x² − 4x + 4 − 2x = 0",
             "Приведём подобные слагаемые: x² − 6x + 4 = 0" },
         ReducedKind::Quadratic, "x² − 6x + 4", "x^2-6x+4=0" },
-    // A number in front of a formula is multiplied in after the formula, in its own step.
+    // A number in front of a formula is multiplied in after the formula, in its own step; the
+    // minus in front changes every sign, and that is written.
     { "3 − 2(x − 1)² = 0",
-        { "Раскроем скобки по формуле квадрата разности: 2(x − 1)² = 2(x² − 2x + 1) = 2x² − 4x + 2",
+        { "Раскроем скобки по формуле квадрата разности: −2(x − 1)² = −2(x² − 2x + 1) = −2x² + 4x "
+          "− 2",
             "3 − 2x² + 4x − 2 = 0", "Приведём подобные слагаемые: −2x² + 4x + 1 = 0" },
         ReducedKind::Quadratic, "−2x² + 4x + 1", "-2x^2+4x+1=0" },
+    // A typed denominator is cleared first, before any bracket is opened.
     { "(x + 3)(3 − x)/2 = x",
-        { "Раскроем скобки: (x + 3)(3 − x)/2 = −x²/2 + 9/2", "−x²/2 + 9/2 = x",
-            "Умножим обе части на 2: −x² + 9 = 2x",
+        { "Умножим обе части на 2: (x + 3)(3 − x) = 2x",
+            "Раскроем скобки: (x + 3)(3 − x) = −x² + 9", "−x² + 9 = 2x",
             "Перенесём все члены в левую часть, меняя их знаки: −x² + 9 − 2x = 0",
             "Запишем члены в порядке убывания степеней: −x² − 2x + 9 = 0" },
         ReducedKind::Quadratic, "−x² − 2x + 9", "-x^2-2x+9=0" },
     { "(3 + x)(3 − x)/2 = 0",
-        { "Раскроем скобки по формуле разности квадратов: (3 + x)(3 − x)/2 = (−x² + 9)/2 = "
-          "−x²/2 + 9/2",
-            "−x²/2 + 9/2 = 0", "Умножим обе части на 2: −x² + 9 = 0" },
+        { "Умножим обе части на 2: (3 + x)(3 − x) = 0",
+            "Раскроем скобки по формуле разности квадратов: (3 + x)(3 − x) = −x² + 9",
+            "−x² + 9 = 0" },
         ReducedKind::Quadratic, "−x² + 9", "-x^2+9=0" },
     // The cube of x cancels: the equation is quadratic after all.
     { "(x + 1)³ − x³ = 0",
@@ -99,9 +102,8 @@ const Worked kWorked[] = {
             "Приведём подобные слагаемые: x² = 0" },
         ReducedKind::Quadratic, "x²", std::nullopt },
     { "(x+1)/2 = x²/3",
-        { "Раскроем скобки: (x + 1)/2 = x/2 + 1/2", "x/2 + 1/2 = x²/3",
-            "Умножим обе части на 6: 3x + 3 = 2x²",
-            "Перенесём все члены в левую часть, меняя их знаки: 3x + 3 − 2x² = 0",
+        { "Умножим обе части на 6: 3(x + 1) = 2x²", "Раскроем скобки: 3(x + 1) = 3x + 3",
+            "3x + 3 = 2x²", "Перенесём все члены в левую часть, меняя их знаки: 3x + 3 − 2x² = 0",
             "Запишем члены в порядке убывания степеней: −2x² + 3x + 3 = 0" },
         ReducedKind::Quadratic, "−2x² + 3x + 3", "-2x^2+3x+3=0" },
     { "2·3x = x·x",
@@ -257,7 +259,9 @@ TEST(ReductionNotebook, HeaderExamples)
     EXPECT_EQ(expression("x*(x-5)", ","), "x(x − 5)");
     EXPECT_EQ(expression("0.5*3x/2", ","), "0,5·3x/2");
     EXPECT_EQ(expression("-(x)·−2,5", "?"), "−(x)·−2?5");
-    EXPECT_EQ(expression("(x+1)(x-1)x", ","), "(x + 1)(x − 1)x");
+    EXPECT_EQ(expression("(x+4)x", ","), "x(x + 4)");
+    EXPECT_EQ(expression("(x+1)(x-1)x", ","), "x(x + 1)(x − 1)");
+    EXPECT_EQ(expression("(1+2)x", ","), "(1 + 2)x");
     EXPECT_EQ(expression("x*x²*2", ","), "x·x²·2");
 
     EXPECT_EQ(WritePolynomial(Polynomial::FromCoefficients({ -16, 0, 1 }), false, ","), "x² − 16");

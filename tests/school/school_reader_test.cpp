@@ -90,6 +90,9 @@ TEST(SchoolReader, ReadsTheNotationsOfATextbook)
         { "−(x + 1) + (−x) = 0", Coefficients({ -1, -2 }) },
         { "2^3x = (1/2)x²", Coefficients({ 0, 8, mpq_class(-1, 2) }) },
         { "x⁴ − x⁴ + x¹ = x^0002", Coefficients({ 0, 1, -1 }) },
+        // A task printed as a sentence ends with its full stop.
+        { "x² − 4 = 0.", Coefficients({ -4, 0, 1 }) },
+        { "x^2 = 2,5 . ", Coefficients({ mpq_class(-5, 2), 0, 1 }) },
     };
     for (const auto& [text, difference] : cases) {
         SCOPED_TRACE(text);
@@ -211,7 +214,15 @@ TEST(SchoolReader, RefusesNamingWhatAndWhere)
         { "2x * = 1", "после «*» не хватает числа или x (4-й символ)" },
         { "*x = 1", "уравнение не может начинаться с «*» (1-й символ)" },
         { "x^2 + -5 = 0", "два знака подряд: «+» и «-» (7-й символ)" },
-        { "x2 = 1", "пропущен знак действия перед числом «2» (2-й символ)" },
+        // x2 is most often x² typed in a hurry; a number that is no power is named alone.
+        { "x2 = 1",
+            "пропущен знак действия перед числом «2» (2-й символ); если это степень, пишите x^2 "
+            "или x²" },
+        { "3Y3 = 1",
+            "пропущен знак действия перед числом «3» (3-й символ); если это степень, пишите Y^3 "
+            "или Y³" },
+        { "x10 = 1", "пропущен знак действия перед числом «10» (2-й символ)" },
+        { "(x)2 = 1", "пропущен знак действия перед числом «2» (4-й символ)" },
         { "2 3 = x", "пропущен знак действия перед числом «3» (3-й символ)" },
         { "(x)0.5 = 1", "пропущен знак действия перед числом «0.5» (4-й символ)" },
         { "2, = x", "после «,» в числе нет цифр (2-й символ)" },
@@ -254,6 +265,8 @@ TEST(SchoolReader, RefusesNamingWhatAndWhere)
         { "2(1/у + 1) = 2",
             "дробь с у в знаменателе в скобках (3-й символ): такие уравнения пока не решаются" },
         { "x : 0 = 1", "деление на нуль (3-й символ)" },
+        // One full stop ends a sentence; two are a number without digits.
+        { "x^2 = 4..", "после «.» в числе нет цифр (8-й символ)" },
     };
     for (const auto& [text, refusal] : cases) {
         SCOPED_TRACE(text);
