@@ -117,6 +117,20 @@ namespace {
         return line;
     }
 
+    // x² = 9 after multiplying is the line an incomplete equation is solved from: its way
+    // starts there, without the standard form before it and without the line again.
+    void StartFromTheMultiplied(std::vector<std::string>& way, const Equation& multiplied,
+        const Reduction& reduction, std::string_view separator)
+    {
+        const std::string standard = WritePolynomial(reduction.standard, false, separator) + " = 0";
+        if (!way.empty() && way.front() == standard)
+            way.erase(way.begin());
+        const std::string typed = WriteExpression(multiplied.left, separator) + " = "
+            + WriteExpression(multiplied.right, separator);
+        if (const auto again = std::find(way.begin(), way.end(), typed); again != way.end())
+            way.erase(again);
+    }
+
     ReducibleReading SolveRational(
         const Equation& equation, int precision, std::string_view separator)
     {
@@ -170,6 +184,8 @@ namespace {
             + WriteExpression(prepared.multiplied.right, separator));
         AppendLines(lines, ReductionLines(reduction, separator));
         Way way = WayOf(*whole.tree, equation, precision, separator);
+        if (reduction.squareEqualsNumber)
+            StartFromTheMultiplied(way.lines, prepared.multiplied, reduction, separator);
         AppendLines(lines, way.lines);
         solution.methods = { Method::MultiplyByDenominator };
         AddMethods(solution.methods, MethodsOf(reduction));

@@ -214,8 +214,7 @@ namespace {
         school.kind = KindOf(reduction.kind);
         school.reduction = SchoolReduction { reduction.standard.Coefficient(2),
             reduction.standard.Coefficient(1), reduction.standard.Coefficient(0),
-            reduction.squareEqualsNumber ? std::vector<std::string>()
-                                         : ReductionLines(reduction, separator) };
+            ReductionLines(reduction, separator) };
         // The main window takes an equation in x alone.
         if (equation.equation->unknown == "x")
             school.windowText = MainWindowText(reduction);
@@ -224,9 +223,8 @@ namespace {
         const Solution solution = Solve(standard.a, standard.b, standard.c);
         school.steps = ValuesOf(solution, precision, separator);
         std::vector<std::string_view> methods;
-        if (!reduction.squareEqualsNumber)
-            for (const Method method : MethodsOf(reduction))
-                methods.push_back(MethodName(method));
+        for (const Method method : MethodsOf(reduction))
+            methods.push_back(MethodName(method));
         for (const std::string_view method : school.steps.methods)
             if (std::find(methods.begin(), methods.end(), method) == methods.end())
                 methods.push_back(method);

@@ -356,6 +356,8 @@ Reduction Reduce(const Equation& equation)
     reduction.squareEqualsNumber = open.expansions.empty() && plain && typedLeft.size() == 1
         && typedLeft.front().power == 2 && typedLeft.front().coefficient.get_den() == 1
         && typedRight.size() == 1 && typedRight.front().power == 0;
+    if (reduction.squareEqualsNumber)
+        return reduction;
 
     // At most one step of each kind, room for all at once: a growing vector would copy the
     // steps made so far, every typed term of the expansions with them, since moving an

@@ -102,8 +102,8 @@ struct Reduction {
     ReducedKind kind = ReducedKind::Identity;
     // Non-integers are written as decimal fractions: the text had decimals and no division.
     bool decimals = false;
-    // Typed as a·x² = d with a whole, the form an incomplete equation is solved from: its
-    // notebook starts there rather than move the terms to the left and back.
+    // Typed as a·x² = d with a whole, the form an incomplete equation is solved from: no
+    // steps, its notebook starts there rather than move the terms to the left and back.
     bool squareEqualsNumber = false;
 };
 

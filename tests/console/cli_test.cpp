@@ -564,7 +564,7 @@ TEST(JsonMode, NamesTheKindAndTheDroppedRootsOfEquationsThatComeDownToQuadratic)
         std::string methods;
     } cases[] = {
         { "rational", R"(["-3"])", R"([{"value":"3","reason":"domain"}])", "Ответ: −3.",
-            R"(["multiply-by-denominator","move-terms","incomplete-b0","domain-check"])" },
+            R"(["multiply-by-denominator","incomplete-b0","domain-check"])" },
         { "biquadratic", R"(["-1","1"])", R"([{"value":"-4","reason":"negative-t"}])",
             "Ответ: −1; 1.", R"(["biquadratic","discriminant","nonnegative-t"])" },
         { "factor-x", R"(["-2","0","2"])", "[]", "Ответ: −2; 0; 2.",

@@ -1,6 +1,7 @@
 #include "reading/school_reader.h"
 #include "school_steps.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
@@ -88,6 +89,73 @@ TEST(SchoolSteps, SolvesTheHomeworkFromThePrintedEquation)
         EXPECT_EQ(school.steps.parabola.roots, typed.parabola.roots);
         EXPECT_EQ(lines.back(), typed.lines.back());
     }
+}
+
+// The lines a teacher looks for on the way to the standard form, in order, and the lines
+// that would be marked down.
+TEST(SchoolSteps, ReducesAsATeacherMarksIt)
+{
+    const struct {
+        std::string text;
+        Strings lines;
+        Strings absent;
+    } cases[] = {
+        // The minus in front of a bracket changes every sign: that is the step.
+        { "x² − (x − 3) = 5", { "Раскроем скобки: −(x − 3) = −x + 3", "x² − x + 3 = 5" },
+            { "Раскроем скобки: (x − 3)" } },
+        { "2/(x−2) − 1/x = 1",
+            { "Умножим обе части на общий знаменатель x(x − 2): 2x − (x − 2) = x(x − 2)",
+                "Раскроем скобки: −(x − 2) = −x + 2" },
+            { "Раскроем скобки: (x − 2)" } },
+        { "x² + (3 − x) = 5", { "Раскроем скобки: (3 − x) = 3 − x" }, { "= −x + 3" } },
+        // Typed denominators go first, before a bracket is opened.
+        { "(x+1)/2 = x/3 + x²",
+            { "Умножим обе части на 6: 3(x + 1) = 2x + 6x²", "Раскроем скобки: 3(x + 1) = 3x + 3",
+                "3x + 3 = 2x + 6x²" },
+            { "(x + 1)/2 = x/2" } },
+        { "(3x + 3)/9 = x²", { "Умножим обе части на 9: 3x + 3 = 9x²" }, { "x/3 + 1/3" } },
+        { "(x − 1)/3 + (x + 1)/2 = x²",
+            { "Умножим обе части на 6: 2(x − 1) + 3(x + 1) = 6x²" }, {} },
+        // A bracket times itself is its square, opened by the formula.
+        { "(x+2)(x+2) = 1",
+            { "Раскроем скобки по формуле квадрата суммы: (x + 2)(x + 2) = (x + 2)² = x² + 4x + 4" },
+            {} },
+        { "x² − 3(x − 1)(x − 1) = 1",
+            { "Раскроем скобки по формуле квадрата разности: −3(x − 1)(x − 1) = −3(x − 1)² = "
+              "−3(x² − 2x + 1) = −3x² + 6x − 3" },
+            {} },
+        { "(x + 4)x = 5", { "Раскроем скобки: x(x + 4) = x² + 4x" }, { "(x + 4)x" } },
+        // Typed as the incomplete equation is solved: no round trip through the standard form.
+        { "x^2 = 0,25", { "x² = 0,25", "x = ±√0,25 = ±0,5", "Ответ: −0,5; 0,5." },
+            { "4x² = 1", "Перенесём", "Умножим" } },
+        { "x² = −4", { "x² = −4", "Квадрат числа не бывает отрицательным: корней нет" },
+            { "Перенесём", "x² + 4 = 0" } },
+        { "2x² = 8", { "2x² = 8", "x² = 4" }, { "Перенесём", "2x² − 8 = 0" } },
+        // A task copied with its full stop.
+        { "x^2-4=0.", { "x² − 4 = 0", "Ответ: −2; 2." }, {} },
+    };
+    for (const auto& [text, expected, absent] : cases) {
+        SCOPED_TRACE(text);
+        const SchoolSteps school = SolveSchoolSteps(text, 2, ",");
+        const Strings& lines = school.steps.lines;
+        std::string all;
+        for (const std::string& line : lines)
+            all += line + "\n";
+        auto at = lines.begin();
+        for (const std::string& line : expected) {
+            at = std::find(at, lines.end(), line);
+            EXPECT_NE(at, lines.end()) << "missing or out of order: " << line << "\n" << all;
+        }
+        for (const std::string& part : absent)
+            EXPECT_EQ(all.find(part), std::string::npos) << part << "\n" << all;
+        // No line is written twice in a row.
+        EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end()) << all;
+    }
+    // The typed form is the first line, written once.
+    const Strings square = SolveSchoolSteps("x² = −4", 2, ",").steps.lines;
+    ASSERT_FALSE(square.empty());
+    EXPECT_EQ(square.front(), "x² = −4");
+    EXPECT_EQ(std::count(square.begin(), square.end(), "x² = −4"), 1);
 }
 
 TEST(SchoolSteps, GivesWhatIsNotQuadraticItsHonestAnswer)
