@@ -163,7 +163,7 @@ namespace {
             if (factored.factors.size() > 1 || factored.content != 1
                 || (!factored.factors.empty() && factored.factors.front().second > 1))
                 factoring += (factoring.empty() ? "" : "; ")
-                    + WritePolynomial(denominator, false, separator) + " = "
+                    + WritePositiveFirst(denominator, false, separator) + " = "
                     + FactoredText(factored, separator);
         }
         if (!factoring.empty())

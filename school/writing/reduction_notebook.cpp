@@ -282,6 +282,16 @@ std::string WritePolynomial(const Polynomial& polynomial, bool decimals, std::st
     return WriteTerms(FallingTerms(polynomial), decimals, separator);
 }
 
+std::string WritePositiveFirst(
+    const Polynomial& polynomial, bool decimals, std::string_view separator)
+{
+    std::vector<Monomial> terms = FallingTerms(polynomial);
+    if (!terms.empty() && terms.front().coefficient < 0)
+        std::stable_partition(
+            terms.begin(), terms.end(), [](const Monomial& term) { return term.coefficient > 0; });
+    return WriteTerms(terms, decimals, separator);
+}
+
 std::vector<std::string> ReductionLines(const Reduction& reduction, std::string_view separator)
 {
     const bool decimals = reduction.decimals;

@@ -29,6 +29,12 @@ std::string WriteExpression(const Expression& expression, std::string_view separ
 std::string WritePolynomial(
     const Polynomial& polynomial, bool decimals, std::string_view separator);
 
+// The positive terms first where the leading one is negative, as a pupil writes 3 − x rather
+// than −x + 3; otherwise as WritePolynomial.
+// Examples: −x + 3 -> "3 − x"; −x² + 1 -> "1 − x²"; −x − 3 -> "−x − 3"
+std::string WritePositiveFirst(
+    const Polynomial& polynomial, bool decimals, std::string_view separator);
+
 // One line per step; none for an equation typed in the standard form.
 // Examples, for "(x − 3)(x + 3) = 7":
 //   "Раскроем скобки по формуле разности квадратов: (x − 3)(x + 3) = x² − 9"

@@ -106,7 +106,7 @@ TEST(Reducible, FractionalEquations)
             { "x = −√3, x = √3 удовлетворяют ОДЗ", "Ответ: −√3 ≈ −1,73; √3 ≈ 1,73." } },
         // 3 − x taken as −(x − 3): the common denominator is x − 3, not (x − 3)(−x + 3).
         { "x/(x-3) = 3/(3-x) + 2", ReducibleKind::Rational, { "9" }, {},
-            { "Разложим знаменатели на множители: −x + 3 = −(x − 3)", "ОДЗ: x ≠ 3",
+            { "Разложим знаменатели на множители: 3 − x = −(x − 3)", "ОДЗ: x ≠ 3",
                 "Умножим обе части на общий знаменатель x − 3: x = −3 + 2(x − 3)", "Ответ: 9." } },
         // The number moved to the right changes its sign: −x − 2 = 0 gives −x = 2.
         { "x/(x+1) = 2", ReducibleKind::Rational, { "-2" }, {},

@@ -265,6 +265,11 @@ TEST(ReductionNotebook, HeaderExamples)
     EXPECT_EQ(expression("x*x²*2", ","), "x·x²·2");
 
     EXPECT_EQ(WritePolynomial(Polynomial::FromCoefficients({ -16, 0, 1 }), false, ","), "x² − 16");
+    EXPECT_EQ(WritePositiveFirst(Polynomial::FromCoefficients({ 3, -1 }), false, ","), "3 − x");
+    EXPECT_EQ(WritePositiveFirst(Polynomial::FromCoefficients({ 1, 0, -1 }), false, ","), "1 − x²");
+    EXPECT_EQ(WritePositiveFirst(Polynomial::FromCoefficients({ -3, -1 }), false, ","), "−x − 3");
+    EXPECT_EQ(
+        WritePositiveFirst(Polynomial::FromCoefficients({ 1, -2, 1 }), false, ","), "x² − 2x + 1");
     EXPECT_EQ(WritePolynomial(Polynomial::FromCoefficients(
                                   { mpq_class(-1, 6), mpq_class(-1, 3), mpq_class(1, 2) }),
                   false, ","),
