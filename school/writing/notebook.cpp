@@ -38,18 +38,18 @@ namespace {
         return forms;
     }
 
-    // x − root as a factor of the factored form: "x", "(x + 2)", "(x − (9 + √53)/2)".
-    std::string RootFactor(const Surd& root, std::string_view separator)
+    // Two rational roots, one a finite decimal that is no integer and the other no finite
+    // decimal: 1/2 and −2/3.
+    bool MixedKinds(const std::vector<Surd>& roots)
     {
-        if (Sign(root) == 0)
-            return "x";
-        // x + 2 for the root −2, x + 6√2 for −6√2, where the opposite's first term is
-        // positive; but x − (2 − 6√2), not x + (−2 + 6√2).
-        const Surd opposite = Negated(root);
-        const auto [whole, numerator, denominator] = OverCommonDenominator(opposite);
-        const bool plus = Sign(root) < 0 && (whole != 0 ? whole : numerator) > 0;
-        const std::string text = Term(WriteSurd(plus ? opposite : root, separator));
-        return "(x " + (plus ? std::string("+ ") : minus + " ") + text + ")";
+        if (roots.size() != 2 || !IsRational(roots[0]) || !IsRational(roots[1]))
+            return false;
+        const auto decimal
+            = [](const Surd& root) { return DecimalPlaces(RationalValue(root)).value_or(0) > 0; };
+        const auto fraction
+            = [](const Surd& root) { return !DecimalPlaces(RationalValue(root)).has_value(); };
+        return (decimal(roots[0]) && fraction(roots[1]))
+            || (fraction(roots[0]) && decimal(roots[1]));
     }
 
     class Notebook {
@@ -64,6 +64,7 @@ namespace {
             , m_separator(separator)
             , m_equationWritten(equationWritten)
             , m_part(part)
+            , m_fractions(MixedKinds(solution.realRoots))
         {
             // An irrational root is rounded by way of the square root of a long integer; each
             // is rounded once, though several lines show it.
@@ -94,8 +95,10 @@ namespace {
                 break;
             }
             m_lines.insert(m_lines.end(), windowNotes.begin(), windowNotes.end());
-            if (!m_part)
+            if (!m_part) {
+                writeComplexRoots();
                 writeAnswer();
+            }
             return std::move(m_lines);
         }
 
@@ -107,6 +110,11 @@ namespace {
             return WriteNumber(value, m_separator);
         }
         Form form(const Rational& value) const { return AsForm(written(value)); }
+        // A rational root where it joins the other: in the kind of number both are written in.
+        WrittenNumber rootNumber(const Rational& value) const
+        {
+            return m_fractions ? WriteFraction(value, m_separator) : written(value);
+        }
         std::string surd(const Surd& value) const { return SurdText(value, m_separator); }
         std::string polynomial(const Transformation& t) const
         {
@@ -155,16 +163,7 @@ namespace {
             return std::find_if(m_approximations.begin(), m_approximations.end(), same)->second;
         }
 
-        // The roots as the notebook numbers them: x₁ the larger, as (−b + √D)/(2a) with a > 0;
-        // x₁ = 0 first when c = 0.
-        std::vector<Surd> notebookOrder() const
-        {
-            if (m_s.solutionCase == SolutionCase::IncompleteWithoutConstant)
-                return m_s.realRoots;
-            std::vector<Surd> roots = Ascending(m_s.realRoots);
-            std::reverse(roots.begin(), roots.end());
-            return roots;
-        }
+        std::vector<Surd> notebookOrder() const { return NotebookOrder(m_s); }
 
         void writeEquation()
         {
@@ -286,9 +285,16 @@ namespace {
             const Rational k = b / 2;
             const Rational d1 = k * k - a * c;
             const std::string formula = a == 1 ? "−k ± √D₁" : "(−k ± √D₁)/a";
+            const WrittenNumber wk = written(k);
+            const WrittenNumber wa = written(a);
+            const WrittenNumber wc = written(c);
+            const Form substituted { Grouped(wk) + "² − " + Factor(wa, true) + "·"
+                    + Factor(wc, false),
+                Within({ wk.approximation, wa.approximation, wc.approximation }) };
             add(Chain({ "Иначе, b чётное: k = b/2" }, { form(k) }) + ", "
                 + Chain({ "D₁ = k² − ac" },
-                    { Settled(form(Rational(k * k)), Rational(-a * c), m_separator), form(d1) },
+                    { substituted, Settled(form(Rational(k * k)), Rational(-a * c), m_separator),
+                        form(d1) },
                     true)
                 + ", " + Chain({ "x₁,₂ = " + formula }, plusMinus(Rational(-k), d1, a), true));
         }
@@ -337,8 +343,8 @@ namespace {
         Form sumTerms(const Surd& x1, const Surd& x2) const
         {
             if (IsRational(x1)) {
-                const WrittenNumber first = written(RationalValue(x1));
-                const WrittenNumber second = written(RationalValue(x2));
+                const WrittenNumber first = rootNumber(RationalValue(x1));
+                const WrittenNumber second = rootNumber(RationalValue(x2));
                 return { first.text + " + " + Term(second),
                     Starting(first.approximation, { second.approximation }) };
             }
@@ -354,8 +360,8 @@ namespace {
         Form productTerms(const Surd& x1, const Surd& x2) const
         {
             if (IsRational(x1)) {
-                const WrittenNumber first = written(RationalValue(x1));
-                const WrittenNumber second = written(RationalValue(x2));
+                const WrittenNumber first = rootNumber(RationalValue(x1));
+                const WrittenNumber second = rootNumber(RationalValue(x2));
                 return { Factor(first, true) + "·" + Factor(second, false),
                     Within({ first.approximation, second.approximation }) };
             }
@@ -430,8 +436,37 @@ namespace {
             const std::vector<Surd> roots = notebookOrder();
             const Rational& a = m_reduced.a;
             const std::string leading = a == 1 ? "" : a == -1 ? minus : Factor(written(a), true);
-            add(polynomial(m_reduced) + " = " + leading + RootFactor(roots[0], m_separator)
-                + RootFactor(roots[1], m_separator));
+            add(polynomial(m_reduced) + " = " + leading + rootFactor(roots[0])
+                + rootFactor(roots[1]));
+        }
+
+        // x − root as a factor of the factored form, written as the other root's factor is:
+        // "x", "(x + 2)", "(x + 1 − √2)" beside "(x + 1 + √2)", "(x − (9 + √53)/2)" beside
+        // "(x − (9 − √53)/2)".
+        std::string rootFactor(const Surd& root) const
+        {
+            if (Sign(root) == 0)
+                return "x";
+            if (IsRational(root)) {
+                const Rational value = RationalValue(root);
+                const std::string sign = value < 0 ? " + " : " " + minus + " ";
+                return "(x" + sign + Term(rootNumber(Rational(abs(value)))) + ")";
+            }
+            const auto [whole, numerator, denominator] = OverCommonDenominator(root);
+            if (denominator == 1) {
+                // The terms of x − root one by one: x + 1 − √2.
+                const Form x
+                    = whole == 0 ? Form { "x" } : Settled({ "x" }, Rational(-whole), m_separator);
+                const WrittenNumber radical
+                    = WriteRadical(abs(numerator), root.radicand, m_separator);
+                return "(" + x.text + (numerator > 0 ? " " + minus + " " : " + ") + radical.text
+                    + ")";
+            }
+            // A fraction whole: both factors with the sign of the pair's rational part, or of
+            // each root when there is none.
+            const bool plus = whole != 0 ? whole < 0 : Sign(root) < 0;
+            const std::string text = Term(WriteSurd(plus ? Negated(root) : root, m_separator));
+            return "(x " + (plus ? std::string("+ ") : minus + " ") + text + ")";
         }
 
         // The vertex of the parabola the graph draws, y = the equation as typed.
@@ -456,12 +491,8 @@ namespace {
         {
             writeEquation();
             add(std::string(incompleteEquation) + ": c = 0, вынесем x за скобки");
-            Transformation t { 1, m_s.a, m_s.b, 0 };
-            if (m_s.a < 0) {
-                t = { -1, -m_s.a, -m_s.b, 0 };
-                add("Умножим обе части на −1: " + polynomial(t) + " = 0");
-            }
-            m_reduced = t;
+            writeTransformations();
+            const Transformation& t = m_reduced;
             writeCoefficients();
             const bool integers = t.a.get_den() == 1 && t.b.get_den() == 1;
             const Rational common = integers ? Rational(gcd(t.a.get_num(), t.b.get_num())) : 1;
@@ -484,17 +515,22 @@ namespace {
             if (m_s.a != 1)
                 add(Chain(
                     { PolynomialText(m_s.a, 0, 0, m_separator) }, { form(Rational(-m_s.c)) }));
-            add(Chain({ "x²" }, { form(square) }));
+            // Under the root of a surd a fraction, as it is simplified: √(1/2) = √2/2.
+            const bool surds = square > 0 && !IsRational(m_s.realRoots.front());
+            add(Chain(
+                { "x²" }, { surds ? AsForm(WriteFraction(square, m_separator)) : form(square) }));
             if (square < 0) {
                 add("Квадрат числа не бывает отрицательным: корней нет");
                 writeVertex();
                 return;
             }
             const std::vector<Surd> roots = notebookOrder();
-            const WrittenNumber under = written(square);
+            const WrittenNumber under
+                = surds ? WriteFraction(square, m_separator) : written(square);
             add(Chain({ "x" },
                 Simplified({ { "±√" + Grouped(under), Within({ under.approximation }) },
-                    AsForm(WriteSurd(roots[0], m_separator, true)) })));
+                    AsForm(WriteSurd(roots[0], m_separator, true)) }),
+                true));
             add(Chain({ "x₁" }, rootValue(roots[0])) + ", " + Chain({ "x₂" }, rootValue(roots[1])));
             writeVieta();
             writeFactoredForm();
@@ -531,8 +567,7 @@ namespace {
             add(Chain({ "x" }, value(RationalValue(m_s.realRoots[0]))));
         }
 
-        // «Ответ: −2; 3.» with the roots ascending, exact, with ≈ after an irrational one;
-        // the complex roots after it, as a remark for those who know them.
+        // «Ответ: −2; 3.» with the roots ascending, exact, with ≈ after an irrational one.
         void writeAnswer()
         {
             if (m_s.solutionCase == SolutionCase::NotQuadratic && m_s.b == 0) {
@@ -542,10 +577,16 @@ namespace {
             std::string answer;
             for (const Surd& root : Ascending(m_s.realRoots)) {
                 answer += answer.empty() ? "" : "; ";
-                answer += IsRational(root) ? number(RationalValue(root))
+                answer += IsRational(root) ? rootNumber(RationalValue(root)).text
                                            : surd(root) + " ≈ " + approximate(root);
             }
             add("Ответ: " + (answer.empty() ? std::string("корней нет") : answer) + ".");
+        }
+
+        // The complex roots as a remark for those who know them, before the answer, which
+        // ends the solution.
+        void writeComplexRoots()
+        {
             if (m_s.imaginary) {
                 add("(Для знающих комплексные числа: x₁,₂ = "
                     + ComplexText(m_s.real, *m_s.imaginary, "±", m_separator) + ".)");
@@ -559,11 +600,23 @@ namespace {
         // The reduction that came to the equation ended with it: it is not written twice.
         bool m_equationWritten;
         bool m_part;
+        // The roots are written as fractions both, where one is a finite decimal and the other
+        // is not: 1/2 + (−2/3), not 0,5 + (−2/3).
+        bool m_fractions;
         std::vector<std::string> m_lines;
         std::vector<std::pair<Surd, std::string>> m_approximations;
     };
 
 } // namespace
+
+std::vector<Surd> NotebookOrder(const Solution& solution)
+{
+    if (solution.solutionCase == SolutionCase::IncompleteWithoutConstant)
+        return solution.realRoots;
+    std::vector<Surd> roots = Ascending(solution.realRoots);
+    std::reverse(roots.begin(), roots.end());
+    return roots;
+}
 
 std::vector<std::string> WriteNotebook(const Solution& solution, const WindowComparison& comparison,
     int precision, std::string_view separator, bool fromStoredDoubles)
