@@ -333,10 +333,12 @@ namespace {
                 ? Rational(RationalValue(x1) * RationalValue(x2))
                 : Rational(x1.rational * x2.rational - x1.factor * x1.factor * x1.radicand);
             add("Проверка по теореме Виета:");
-            add(Chain({ "x₁ + x₂" }, { sumTerms(x1, x2), form(sum), { "−b/a" } }) + " "
-                + mark(sum == -m_reduced.b / m_reduced.a));
-            add(Chain({ "x₁·x₂" }, { productTerms(x1, x2), form(product), { "c/a" } }) + " "
-                + mark(product == m_reduced.c / m_reduced.a));
+            const std::vector<Form> sumForms = { sumTerms(x1, x2), form(sum), { "−b/a" } };
+            add(Chain({ "x₁ + x₂" }, sumForms) + mark(sum == -m_reduced.b / m_reduced.a, sumForms));
+            const std::vector<Form> productForms
+                = { productTerms(x1, x2), form(product), { "c/a" } };
+            add(Chain({ "x₁·x₂" }, productForms)
+                + mark(product == m_reduced.c / m_reduced.a, productForms));
         }
 
         // 3 + 2; (9 + √53)/2 + (9 − √53)/2.
@@ -354,7 +356,16 @@ namespace {
                 Within({ first.approximation, second.approximation }) };
         }
 
-        static std::string mark(bool holds) { return holds ? "✓" : "✗"; }
+        // " ✓" or " ✗" after a check in exact numbers; none after one that went through a
+        // number given by its first digits, which confirms nothing.
+        static std::string mark(bool holds, const std::vector<Form>& forms)
+        {
+            const auto approximate
+                = [](const Form& form) { return form.approximation != Approximation::None; };
+            if (std::any_of(forms.begin(), forms.end(), approximate))
+                return {};
+            return holds ? " ✓" : " ✗";
+        }
 
         // 4·(−2); (81 − 53)/4 for (9 ± √53)/2; −(6√2)² for ±6√2.
         Form productTerms(const Surd& x1, const Surd& x2) const
@@ -424,9 +435,9 @@ namespace {
             const Rational x = RationalValue(root);
             const Rational left = m_reduced.a * x * x + m_reduced.b * x + m_reduced.c;
             const Form substituted = substitution(m_reduced, x);
-            add(Chain({ "Проверка: " + substituted.text, substituted.approximation },
-                    { workedTerms(m_reduced, x), form(left) }, true)
-                + " " + mark(left == 0));
+            const std::vector<Form> forms = { workedTerms(m_reduced, x), form(left) };
+            add(Chain({ "Проверка: " + substituted.text, substituted.approximation }, forms, true)
+                + mark(left == 0, { substituted, forms[0], forms[1] }));
         }
 
         void writeFactoredForm()

@@ -789,19 +789,21 @@ TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
     };
     const Case cases[] = {
         // b written as its first digits: D is found approximately, its root is not simplified,
-        // and the check by the roots ends in "≈", though the product is exactly 1.
+        // and the check by the roots ends in "≈" with no mark, though the product is exactly 1.
         { "x^2-" + digits + "x+1=0",
             { "D = b² − 4ac = (≈ −1,23457·10⁷⁹)² − 4·1·1 ≈ 1,52416·10¹⁵⁸ − 4 ≈ 1,52416·10¹⁵⁸",
                 "x₁,₂ = (−b ± √D)/(2a) = (≈ 1,23457·10⁷⁹ ± √(≈ 1,52416·10¹⁵⁸))/2",
-                "x₁·x₂ = (≈ 1,52416·10¹⁵⁸ − (≈ 1,52416·10¹⁵⁸))/4 ≈ 1 ≈ c/a ✓" },
-            { "113√(≈ 1,19364·10¹⁵⁴))/2 =", "= 1 = c/a" } },
-        // Two equal roots: the difference of two equal-looking approximations is not exactly 0.
+                "x₁·x₂ = (≈ 1,52416·10¹⁵⁸ − (≈ 1,52416·10¹⁵⁸))/4 ≈ 1 ≈ c/a" },
+            { "113√(≈ 1,19364·10¹⁵⁴))/2 =", "= 1 = c/a", "✓" } },
+        // Two equal roots: the difference of two equal-looking approximations is not exactly 0,
+        // and confirms nothing.
         { "x^2-" + twice + "x+" + square + "=0",
             { "D = b² − 4ac = (≈ −2,46914·10⁷⁹)² − 4·1·(≈ 1,52416·10¹⁵⁸) ≈ 6,09663·10¹⁵⁸ − (≈ "
               "6,09663·10¹⁵⁸) ≈ 0",
                 "D = 0: один корень",
                 "Проверка: (≈ 1,23457·10⁷⁹)² − (≈ 2,46914·10⁷⁹)·(≈ 1,23457·10⁷⁹) + (≈ "
-                "1,52416·10¹⁵⁸) ≈ 1,52416·10¹⁵⁸ − (≈ 3,04832·10¹⁵⁸) + (≈ 1,52416·10¹⁵⁸) ≈ 0 ✓" } },
+                "1,52416·10¹⁵⁸) ≈ 1,52416·10¹⁵⁸ − (≈ 3,04832·10¹⁵⁸) + (≈ 1,52416·10¹⁵⁸) ≈ 0" },
+            { "✓" } },
         { "x^2-1" + std::string(39, '9') + "8x+" + std::string(39, '9') + "8" + std::string(39, '0')
                 + "1=0",
             { "D = b² − 4ac = (−2·10⁴⁰ + 2)² − 4·1·(≈ 1·10⁸⁰) ≈ 4·10⁸⁰ − (≈ 4·10⁸⁰) ≈ 0" } },
@@ -809,7 +811,7 @@ TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
         { "x^2-" + withSquare + "=0",
             { "x² ≈ 1·10⁸⁸", "x = ±√(≈ 1·10⁸⁸)",
                 "x₁ = 28√(≈ 1,27551·10⁸⁵) ≈ 1·10⁴⁴, x₂ = −28√(≈ 1,27551·10⁸⁵) ≈ −1·10⁴⁴",
-                "x₁ + x₂ = 28√(≈ 1,27551·10⁸⁵) + (−28√(≈ 1,27551·10⁸⁵)) ≈ 0 ≈ −b/a ✓" },
+                "x₁ + x₂ = 28√(≈ 1,27551·10⁸⁵) + (−28√(≈ 1,27551·10⁸⁵)) ≈ 0 ≈ −b/a" },
             { "±28√" } },
         // A root of D worked out exactly still follows a D given by its first digits, after ≈.
         { "x^2+" + nines + "x-1E40=0",
