@@ -176,6 +176,16 @@ std::string WriteRounded(const Decimal& number, int places, std::string_view sep
     return StandardForm(mantissa, separator, true);
 }
 
+std::string WriteLeadingDigits(const Decimal& number, std::string_view separator)
+{
+    const Decimal value = Normalized(number);
+    if (value.digits.empty())
+        return "0";
+    const Decimal rounded = RoundedAt(value, 5 - LeadingPlace(value));
+    return FitsFixedForm(rounded) ? FixedForm(rounded, 0, separator)
+                                  : StandardForm(rounded, separator, true);
+}
+
 std::string WriteStandardForm(const Decimal& value, std::string_view separator)
 {
     return StandardForm(Normalized(value), separator, true);

@@ -53,6 +53,11 @@ std::string WriteAtPlaces(const Decimal& value, int places, std::string_view sep
 //   WriteRounded({true, "249999999999", 0}, 2, ",") -> "−2,5·10¹¹"
 std::string WriteRounded(const Decimal& value, int places, std::string_view separator);
 
+// The first six significant digits of `value`, for a value the lines give only approximately:
+// WriteLeadingDigits({false, "314159265358", -11}, ",") -> "3,14159";
+// {true, "123456789", 292} -> "−1,23457·10³⁰⁰"
+std::string WriteLeadingDigits(const Decimal& value, std::string_view separator);
+
 // The digits as they stand in standard form, for a value given by its first digits:
 // WriteStandardForm({false, "123457", 295}, ",") -> "1,23457·10³⁰⁰"; {true, "1", 5} -> "−1·10⁵"
 std::string WriteStandardForm(const Decimal& value, std::string_view separator);

@@ -287,6 +287,11 @@ std::string SignificantText(const Surd& value, int precision, std::string_view s
     return WriteRounded(Truncated(value, precision), precision, separator);
 }
 
+std::string LeadingDigitsText(const Surd& value, std::string_view separator)
+{
+    return WriteLeadingDigits(Truncated(value, 0), separator);
+}
+
 std::string ShortValue(const Surd& value, int precision, std::string_view separator)
 {
     if (IsRational(value)) {

@@ -89,6 +89,9 @@ std::string ApproximateText(const Surd& value, int precision, std::string_view s
 // reader must tell it from zero: "1·10⁻⁵" for 1/100000, "0,215" for (√7 − 2)/3 at 0.
 std::string SignificantText(const Surd& value, int precision, std::string_view separator);
 
+// The value by its first six significant digits: "3,14159", "1,13", "−1,27324·10¹²".
+std::string LeadingDigitsText(const Surd& value, std::string_view separator);
+
 // A finite decimal with at most `precision` places exactly, anything else rounded to them as a
 // graph labels it (see SignificantText): 4,5 -> "4,5"; (9 + √53)/2 -> "8,14" at precision 2.
 std::string ShortValue(const Surd& value, int precision, std::string_view separator);

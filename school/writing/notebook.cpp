@@ -38,6 +38,55 @@ namespace {
         return forms;
     }
 
+    // A typed decimal with more significant digits than this is a long one: 3,14159265358.
+    constexpr std::size_t longDecimalDigits = 8;
+
+    // Exact values longer than this, in characters, are no longer worth a pupil's copying:
+    // 200000√785398163395/157079632679 for 3,14159265358x² = 4.
+    constexpr std::size_t maxExactLength = 30;
+
+    // A number this short is written as it is beside the approximate ones: "c = −4".
+    constexpr std::size_t maxShortNumber = 12;
+
+    // Characters, not bytes: √ and − take three bytes each.
+    std::size_t Length(std::string_view text)
+    {
+        return static_cast<std::size_t>(
+            std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    }
+
+    bool LongDecimal(const Rational& value)
+    {
+        return value.get_den() != 1 && DecimalPlaces(value)
+            && DecimalOf(value).digits.size() > longDecimalDigits;
+    }
+
+    bool TooLong(const WrittenNumber& number)
+    {
+        return number.approximation != Approximation::None || Length(number.text) > maxExactLength;
+    }
+
+    // Long decimals typed, and the exact values they lead to too long to write: the lines
+    // then give the values approximately.
+    bool Approximately(const Solution& s, std::string_view separator)
+    {
+        const bool quadratic = s.solutionCase == SolutionCase::Full
+            || s.solutionCase == SolutionCase::IncompleteWithoutConstant
+            || s.solutionCase == SolutionCase::IncompleteWithoutLinear;
+        if (!quadratic || !(LongDecimal(s.a) || LongDecimal(s.b) || LongDecimal(s.c)))
+            return false;
+        if (s.discriminant && TooLong(WriteNumber(*s.discriminant, separator)))
+            return true;
+        // The vertex's y₀ = c − b²/(4a), written in every case.
+        if (TooLong(WriteNumber(Rational(s.c - s.b * s.b / (4 * s.a)), separator)))
+            return true;
+        if (s.imaginary
+            && Length(ComplexText(s.real, *s.imaginary, "±", separator)) > maxExactLength)
+            return true;
+        return std::any_of(s.realRoots.begin(), s.realRoots.end(),
+            [separator](const Surd& root) { return TooLong(WriteSurd(root, separator)); });
+    }
+
     // Two rational roots, one a finite decimal that is no integer and the other no finite
     // decimal: 1/2 and −2/3.
     bool MixedKinds(const std::vector<Surd>& roots)
@@ -65,6 +114,7 @@ namespace {
             , m_equationWritten(equationWritten)
             , m_part(part)
             , m_fractions(MixedKinds(solution.realRoots))
+            , m_approximately(Approximately(solution, separator))
         {
             // An irrational root is rounded by way of the square root of a long integer; each
             // is rounded once, though several lines show it.
@@ -76,6 +126,21 @@ namespace {
         }
 
         std::vector<std::string> write(const std::vector<std::string>& windowNotes)
+        {
+            if (m_approximately)
+                writeApproximately();
+            else
+                writeExactly();
+            m_lines.insert(m_lines.end(), windowNotes.begin(), windowNotes.end());
+            if (!m_part) {
+                writeComplexRoots();
+                writeAnswer();
+            }
+            return std::move(m_lines);
+        }
+
+    private:
+        void writeExactly()
         {
             switch (m_s.solutionCase) {
             case SolutionCase::Full:
@@ -94,15 +159,89 @@ namespace {
                 writeNotQuadratic();
                 break;
             }
-            m_lines.insert(m_lines.end(), windowNotes.begin(), windowNotes.end());
-            if (!m_part) {
-                writeComplexRoots();
-                writeAnswer();
-            }
-            return std::move(m_lines);
         }
 
-    private:
+        // The way with the typed coefficients, each value approximately: no transformations,
+        // no check, no factored form, which would only repeat the approximations.
+        void writeApproximately()
+        {
+            writeEquation();
+            const Rational& a = m_s.a;
+            const Rational& b = m_s.b;
+            const Rational& c = m_s.c;
+            switch (m_s.solutionCase) {
+            case SolutionCase::Full:
+                add(std::string(fullEquation) + ": a ≠ 0, b ≠ 0, c ≠ 0");
+                break;
+            case SolutionCase::IncompleteWithoutConstant:
+                add(std::string(incompleteEquation) + ": c = 0, вынесем x за скобки");
+                break;
+            default:
+                add(std::string(incompleteEquation) + ": b = 0");
+                break;
+            }
+            add("Коэффициенты длинные: дальше значения приближённые.");
+            add(Chain({ "a" }, { brief(a) }) + ", " + Chain({ "b" }, { brief(b) }) + ", "
+                + Chain({ "c" }, { brief(c) }));
+            const std::vector<Surd> roots = notebookOrder();
+            if (m_s.solutionCase == SolutionCase::Full) {
+                const Rational d = b * b - 4 * a * c;
+                add(Chain({ "D = b² − 4ac" }, { brief(d) }));
+                if (d == 0) {
+                    add("D = 0: один корень");
+                    add(Chain({ "x = −b/(2a)" }, { rootForm(roots[0]) }));
+                } else if (d < 0) {
+                    add("D < 0: корней нет");
+                } else {
+                    add("D > 0: два корня");
+                    add("x₁,₂ = (−b ± √D)/(2a)");
+                    add(Chain({ "x₁" }, { rootForm(roots[0]) }));
+                    add(Chain({ "x₂" }, { rootForm(roots[1]) }));
+                }
+            } else if (m_s.solutionCase == SolutionCase::IncompleteWithoutConstant) {
+                const std::string bracket = PolynomialText(0, a, b, m_separator);
+                add("x(" + bracket + ") = 0");
+                add("x = 0 или " + bracket + " = 0");
+                add("x₁ = 0, " + Chain({ "x₂ = −b/a" }, { rootForm(roots[1]) }));
+            } else {
+                const Rational square = -c / a;
+                add(Chain({ "x² = −c/a" }, { brief(square) }));
+                if (square < 0)
+                    add("Квадрат числа не бывает отрицательным: корней нет");
+                else
+                    add(Chain({ "x₁" }, { rootForm(roots[0]) }) + ", "
+                        + Chain({ "x₂" }, { rootForm(roots[1]) }));
+            }
+            if (m_part)
+                return;
+            const Rational x = -b / (2 * a);
+            add(Chain({ "Вершина параболы: x₀ = −b/(2a)" }, { rootForm(MakeSurd(x)) }) + "; "
+                + Chain({ "y₀" }, { rootForm(MakeSurd(Rational(a * x * x + b * x + c))) }));
+        }
+
+        // A value written as it is when it is short, else by its first digits after "≈".
+        Form brief(const Rational& value) const
+        {
+            const WrittenNumber number = written(value);
+            if (number.approximation == Approximation::None
+                && Length(number.text) <= maxShortNumber)
+                return AsForm(number);
+            return Rounded(LeadingDigitsText(MakeSurd(value), m_separator));
+        }
+
+        // A root written as it is when it is a short decimal, else at the chosen digits.
+        Form rootForm(const Surd& root) const
+        {
+            if (IsRational(root)) {
+                const WrittenNumber number = written(RationalValue(root));
+                if (number.approximation == Approximation::None && number.kind == NumberKind::Digits
+                    && Length(number.text) <= maxShortNumber)
+                    return AsForm(number);
+                return Rounded(ApproximateText(root, m_precision, m_separator));
+            }
+            return Rounded(approximate(root));
+        }
+
         void add(std::string line) { m_lines.push_back(std::move(line)); }
         std::string number(const Rational& value) const { return NumberText(value, m_separator); }
         WrittenNumber written(const Rational& value) const
@@ -588,8 +727,11 @@ namespace {
             std::string answer;
             for (const Surd& root : Ascending(m_s.realRoots)) {
                 answer += answer.empty() ? "" : "; ";
-                answer += IsRational(root) ? rootNumber(RationalValue(root)).text
-                                           : surd(root) + " ≈ " + approximate(root);
+                if (m_approximately)
+                    answer += rootForm(root).text;
+                else
+                    answer += IsRational(root) ? rootNumber(RationalValue(root)).text
+                                               : surd(root) + " ≈ " + approximate(root);
             }
             add("Ответ: " + (answer.empty() ? std::string("корней нет") : answer) + ".");
         }
@@ -598,10 +740,20 @@ namespace {
         // ends the solution.
         void writeComplexRoots()
         {
-            if (m_s.imaginary) {
+            if (!m_s.imaginary)
+                return;
+            if (!m_approximately) {
                 add("(Для знающих комплексные числа: x₁,₂ = "
                     + ComplexText(m_s.real, *m_s.imaginary, "±", m_separator) + ".)");
+                return;
             }
+            const std::string imaginary
+                = ApproximateText(*m_s.imaginary, m_precision, m_separator) + "i";
+            const std::string real = m_s.real == 0
+                ? std::string()
+                : ApproximateText(MakeSurd(m_s.real), m_precision, m_separator) + " ";
+            add("(Для знающих комплексные числа: x₁,₂ ≈ " + real + "±" + (real.empty() ? "" : " ")
+                + imaginary + ".)");
         }
 
         const Solution& m_s;
@@ -614,6 +766,8 @@ namespace {
         // The roots are written as fractions both, where one is a finite decimal and the other
         // is not: 1/2 + (−2/3), not 0,5 + (−2/3).
         bool m_fractions;
+        // Long typed decimals whose exact values are too long to write: see Approximately().
+        bool m_approximately;
         std::vector<std::string> m_lines;
         std::vector<std::pair<Surd, std::string>> m_approximations;
     };

@@ -28,6 +28,8 @@ TEST(DecimalWriter, KeepsTheHeaderExamplesTrue)
     EXPECT_EQ(WriteDecimal(2.5L, 0, ","), "3");
     EXPECT_EQ(WriteDecimal(-1e-5L, 2, ","), "−1·10⁻⁵");
     EXPECT_EQ(WriteDecimal(2.5e11L, 2, ","), "2,5·10¹¹");
+    EXPECT_EQ(WriteLeadingDigits({ false, "314159265358", -11 }, ","), "3,14159");
+    EXPECT_EQ(WriteLeadingDigits({ true, "123456789", 292 }, ","), "−1,23457·10³⁰⁰");
     EXPECT_EQ(WriteStandardForm({ false, "123457", 295 }, ","), "1,23457·10³⁰⁰");
     EXPECT_EQ(WriteStandardForm({ true, "1", 5 }, ","), "−1·10⁵");
     EXPECT_EQ(Superscript(-12), "⁻¹²");

@@ -837,6 +837,66 @@ TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
     }
 }
 
+// A typed decimal of more than eight significant digits whose exact values would be longer
+// than a line can bear is solved with approximate values, said once: no exact sum with an
+// approximate term, no check that confirms nothing. Eight digits, or short exact values, keep
+// the exact way.
+TEST(SolutionSteps, GivesLongTypedDecimalsApproximately)
+{
+    const std::string said = "Коэффициенты длинные: дальше значения приближённые.";
+    struct Case {
+        std::string text;
+        int precision;
+        Strings lines;
+        bool approximately = true;
+    };
+    const Case cases[] = {
+        { "3,14159265358x^2-4=0", 2,
+            { said, "a ≈ 3,14159, b = 0, c = −4", "x² = −c/a ≈ 1,27324", "x₁ ≈ 1,13, x₂ ≈ −1,13",
+                "Ответ: ≈ −1,13; ≈ 1,13." } },
+        { "x^2-3,14159265358x+1=0", 2,
+            { said, "a = 1, b ≈ −3,14159, c = 1", "D = b² − 4ac ≈ 5,8696", "D > 0: два корня",
+                "x₁ ≈ 2,78", "x₂ ≈ 0,36", "Вершина параболы: x₀ = −b/(2a) ≈ 1,57; y₀ ≈ −1,47",
+                "Ответ: ≈ 0,36; ≈ 2,78." } },
+        { "3,14159265358979323846264338327950288x^2+2x-1=0", 1,
+            { "(≈ 3,14159)x² + 2x − 1 = 0", said, "D = b² − 4ac ≈ 16,5664",
+                "Ответ: ≈ −1,0; ≈ 0,3." } },
+        { "1,23456789123x^2-2,4691357824x=0", 0,
+            { said, "x(1,23456789123x − 2,4691357824) = 0", "x₁ = 0, x₂ = −b/a ≈ 2",
+                "Ответ: 0; ≈ 2." } },
+        { "x^2+3,14159265358x+10=0", 2,
+            { said, "D = b² − 4ac ≈ −30,1304", "D < 0: корней нет",
+                "(Для знающих комплексные числа: x₁,₂ ≈ −1,57 ± 2,74i.)", "Ответ: корней нет." } },
+        { "x^2-3,14159265x+1=0", 2, { said, "a = 1, b = −3,14159265, c = 1" } },
+        { "x^2-3,1415926x+1=0", 2,
+            { "x₁ = (15707963 + √146740101609369)/10000000 ≈ 2,78",
+                "x₁·x₂ = (246740101609369 − 146740101609369)/100000000000000 = 1 = c/a ✓" },
+            false },
+        { "x^2-1,00000001x=0", 2, { "x₁ = 0, x₂ = 100000001/100000000 = 1,00000001 ≈ 1,00" },
+            false },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text + " at " + std::to_string(expected.precision));
+        const SolutionSteps steps = SolveSteps(expected.text, expected.precision, ",");
+        const std::string text = Lines(steps);
+        auto at = steps.lines.begin();
+        for (const std::string& line : expected.lines) {
+            at = std::find(at, steps.lines.end(), line);
+            EXPECT_NE(at, steps.lines.end()) << "missing or out of order: " << line << "\n" << text;
+        }
+        EXPECT_EQ(std::count(steps.lines.begin(), steps.lines.end(), said),
+            expected.approximately ? 1 : 0)
+            << text;
+        if (!expected.approximately)
+            continue;
+        for (const char* part : { "✓", "✗", "+ ≈", "− ≈", "+ (≈", "− (≈", "Виета" })
+            EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+        // No exact root of a number: √ stands only in the formula's √D.
+        for (const char after : std::string("(123456789"))
+            EXPECT_EQ(text.find("√" + std::string(1, after)), std::string::npos) << text;
+    }
+}
+
 // Whatever the numbers too long to write stand in, no "=" follows a form written with one.
 TEST(SolutionSteps, EveryLinkAfterAnApproximationIsApproximate)
 {
