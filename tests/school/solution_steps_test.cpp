@@ -759,7 +759,8 @@ TEST(SolutionSteps, EveryExactLinkHolds)
             + "1=0",
         nines + "x^2+1" + std::string(39, '9') + "8x=0", "x^2+2x-" + nines + "=0",
         "x^2+2x+" + nines + "=0", "x^2+" + std::string(39, '9') + "8x-" + nines + "=0",
-        "3x^2-" + nines + "x=0", "x^2-1E40x+1E40=0" };
+        "3x^2-" + nines + "x=0", "x^2-1E40x+1E40=0", "x^2-4x-68=0", "3x^2-6x+1=0", "6x^2+x-2=0",
+        "-0,5x^2+2x=0", "1,2x^2-3,6x=0", "-2,9x^2+5x+1=0", "2x^2-1=0" };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         for (const std::string& line : SolveSteps(text, 2, ",").lines)
