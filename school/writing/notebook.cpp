@@ -747,8 +747,9 @@ namespace {
                     + ComplexText(m_s.real, *m_s.imaginary, "±", m_separator) + ".)");
                 return;
             }
-            const std::string imaginary
-                = ApproximateText(*m_s.imaginary, m_precision, m_separator) + "i";
+            // Never "0i": a tiny imaginary part by its first digits, 6,07·10⁻²⁰¹·i.
+            std::string imaginary = SignificantText(*m_s.imaginary, m_precision, m_separator);
+            imaginary += imaginary.find("·") == std::string::npos ? "i" : "·i";
             const std::string real = m_s.real == 0
                 ? std::string()
                 : ApproximateText(MakeSurd(m_s.real), m_precision, m_separator) + " ";
