@@ -249,10 +249,11 @@ std::string ComplexText(
     const Rational factor = rational ? RationalValue(imaginary) : imaginary.factor;
     const Integer denominator = lcm(real.get_den(), factor.get_den());
     const Integer whole = Rational(real * denominator).get_num();
-    const WrittenNumber times = IntegerText(Rational(factor * denominator).get_num(), separator);
-    std::string imaginaryPart = times.text == "1" ? "i"
-        : times.kind == NumberKind::Digits        ? times.text + "i"
-                                                  : Factor(times, true) + "·i";
+    const Integer times = Rational(factor * denominator).get_num();
+    const WrittenNumber timesText = IntegerText(times, separator);
+    std::string imaginaryPart = times == 1     ? "i"
+        : timesText.kind == NumberKind::Digits ? timesText.text + "i"
+                                               : Factor(timesText, true) + "·i";
     if (!rational)
         imaginaryPart += "√" + Grouped(IntegerText(imaginary.radicand, separator));
     const std::string top = whole == 0

@@ -41,7 +41,8 @@ namespace {
     std::optional<std::string> TooLargeRoot(const Solution& solution,
         const WindowComparison& comparison, int precision, std::string_view separator)
     {
-        for (std::size_t i = 0; i < comparison.roots.size(); ++i) {
+        const std::size_t roots = std::min(comparison.roots.size(), solution.realRoots.size());
+        for (std::size_t i = 0; i < roots; ++i) {
             if (comparison.roots[i].line.empty()) {
                 return "корень ≈ " + ApproximateText(solution.realRoots[i], precision, separator)
                     + " слишком велик, чтобы окно округлило его " + DigitsText(precision);
@@ -134,7 +135,8 @@ std::vector<std::string> WindowNotes(const Solution& solution, const WindowCompa
         notes.push_back((tooLarge ? "Здесь " + *tooLarge + "; окно" : std::string("Окно"))
             + " сообщает об ошибке «" + *comparison.window.error + "».");
     }
-    for (std::size_t i = 0; i < comparison.roots.size(); ++i) {
+    const std::size_t roots = std::min(comparison.roots.size(), solution.realRoots.size());
+    for (std::size_t i = 0; i < roots; ++i) {
         std::string note
             = RootNote(solution, comparison.roots[i], solution.realRoots[i], precision, separator);
         if (!note.empty())
