@@ -182,8 +182,11 @@ std::string WriteLeadingDigits(const Decimal& number, std::string_view separator
     if (value.digits.empty())
         return "0";
     const Decimal rounded = RoundedAt(value, 5 - LeadingPlace(value));
-    return FitsFixedForm(rounded) ? FixedForm(rounded, 0, separator)
-                                  : StandardForm(rounded, separator, true);
+    // Zeros after the first digits would read as digits of the value: 1,27324·10¹², not
+    // 1273240000000.
+    if (rounded.exponent <= 0 && FitsFixedForm(rounded))
+        return FixedForm(rounded, 0, separator);
+    return StandardForm(rounded, separator, true);
 }
 
 std::string WriteStandardForm(const Decimal& value, std::string_view separator)

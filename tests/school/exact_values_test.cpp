@@ -64,6 +64,9 @@ TEST(Notation, KeepsTheHeaderExamplesTrue)
     EXPECT_EQ(ApproximateText(MakeSurd(Q(1, 100000)), 2, ","), "0,00");
     EXPECT_EQ(SignificantText(MakeSurd(Q(1, 100000)), 2, ","), "1·10⁻⁵");
     EXPECT_EQ(SignificantText(S(Q(-2, 3), Q(1, 3), 7), 0, ","), "0,215");
+    EXPECT_EQ(LeadingDigitsText(MakeSurd(Q(314159265358, 100000000000)), ","), "3,14159");
+    EXPECT_EQ(LeadingDigitsText(MakeSurd(Q(113, 100)), ","), "1,13");
+    EXPECT_EQ(LeadingDigitsText(MakeSurd(Q(-1273239544735, 1)), ","), "−1,27324·10¹²");
     EXPECT_EQ(ShortValue(MakeSurd(Q(9, 2)), 2, ","), "4,5");
     EXPECT_EQ(ShortValue(S(Q(9, 2), Q(1, 2), 53), 2, ","), "8,14");
     EXPECT_EQ(RadicalText(1, 53, ","), "√53");
