@@ -22,16 +22,10 @@ inline void Require(bool condition, const char* what)
         Fail(what);
 }
 
-// «Ответ» is the last line, or the one before the remark on complex roots.
+// «Ответ» is the last line: nothing after it, not even a remark, may seem to contradict it.
 inline bool EndsWithAnswer(const std::vector<std::string>& lines)
 {
-    const auto answer = [](const std::string& line) { return line.starts_with("Ответ: "); };
-    if (lines.empty())
-        return false;
-    if (answer(lines.back()))
-        return true;
-    return lines.size() > 1 && lines.back().starts_with("(Для знающих комплексные числа")
-        && answer(lines[lines.size() - 2]);
+    return !lines.empty() && lines.back().starts_with("Ответ: ");
 }
 
 } // namespace quadratic

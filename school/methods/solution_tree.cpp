@@ -15,15 +15,16 @@ namespace {
         const bool quadratic = node.method == Method::Discriminant
             || node.method == Method::IncompleteB0 || node.method == Method::IncompleteC0;
         if (quadratic) {
-            // The numbers made whole and a made positive come before the way itself.
-            for (const Transformation& transformation : node.quadratic.transformations)
-                add(transformation.factor < 0       ? Method::MultiplyByMinusOne
-                        : transformation.factor < 1 ? Method::DivideByCommonNumber
-                                                    : Method::MultiplyByDenominator);
-            // Without c, the notebook makes a negative a positive before taking x out.
-            if (node.method == Method::IncompleteC0 && node.quadratic.transformations.empty()
-                && node.quadratic.a < 0)
-                add(Method::MultiplyByMinusOne);
+            // The numbers made whole and a made positive come before the way itself; by −10,
+            // both in one step.
+            for (const Transformation& transformation : node.quadratic.transformations) {
+                const Rational& factor = transformation.factor;
+                if (factor < -1)
+                    add(Method::MultiplyByDenominator);
+                add(factor < 0       ? Method::MultiplyByMinusOne
+                        : factor < 1 ? Method::DivideByCommonNumber
+                                     : Method::MultiplyByDenominator);
+            }
         }
         add(node.method);
         if (node.method == Method::Discriminant && node.quadratic.discriminant

@@ -129,18 +129,22 @@ namespace {
         return factor <= PowerOfTen(6) && small(typed.a) && small(typed.b) && small(typed.c);
     }
 
-    // To integers, then a > 0 and no common factor.
-    std::vector<Transformation> FirstSteps(const Rational& a, const Rational& b, const Rational& c)
+    // To integers with a > 0 in one step, by −10 rather than by 10 and then by −1; then, with
+    // `divide`, no common factor (an equation without c keeps it, to take it out with x).
+    std::vector<Transformation> FirstSteps(
+        const Rational& a, const Rational& b, const Rational& c, bool divide)
     {
         std::vector<Transformation> steps;
         Transformation current { 1, a, b, c };
+        int sign = sgn(current.a);
         const Integer denominators = lcm(lcm(a.get_den(), b.get_den()), c.get_den());
         if (denominators != 1 && ToSchoolIntegers(current, denominators)) {
-            current = Scaled(current, denominators);
+            current = Scaled(current, Rational(sign * denominators));
             steps.push_back(current);
+            sign = 1;
         }
-        const int sign = sgn(current.a);
-        if (current.a.get_den() == 1 && current.b.get_den() == 1 && current.c.get_den() == 1) {
+        if (divide && current.a.get_den() == 1 && current.b.get_den() == 1
+            && current.c.get_den() == 1) {
             const Integer common
                 = gcd(gcd(current.a.get_num(), current.b.get_num()), current.c.get_num());
             if (common != 1 || sign < 0)
@@ -168,7 +172,7 @@ namespace {
     {
         const Rational d = s.b * s.b - 4 * s.a * s.c;
         s.discriminant = d;
-        s.transformations = FirstSteps(s.a, s.b, s.c);
+        s.transformations = FirstSteps(s.a, s.b, s.c, true);
         const Rational vertex = -s.b / (2 * s.a);
         if (d == 0) {
             s.realRoots = { MakeSurd(vertex) };
@@ -376,6 +380,7 @@ Solution Solve(const Rational& a, const Rational& b, const Rational& c)
         SolveFull(s);
         break;
     case SolutionCase::IncompleteWithoutConstant:
+        s.transformations = FirstSteps(a, b, c, false);
         s.realRoots = { MakeSurd(0), MakeSurd(-b / a) };
         break;
     case SolutionCase::IncompleteWithoutLinear: {

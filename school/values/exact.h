@@ -98,7 +98,9 @@ struct Solution {
     SolutionCase solutionCase = SolutionCase::NotQuadratic;
     // The first steps of a full equation, to integers (multiplying by at most 10⁶) with a > 0
     // and no common factor:
-    // 0,5x² − 1,5x + 1 = 0 by 2, −x² + 2x + 8 = 0 by −1, 2x² − 10x + 12 = 0 by 1/2.
+    // 0,5x² − 1,5x + 1 = 0 by 2, −x² + 2x + 8 = 0 by −1, 2x² − 10x + 12 = 0 by 1/2,
+    // −2,9x² + 5x + 1 = 0 by −10; of one without c, to integers with a > 0: −0,5x² + 2x = 0
+    // by −2, the common factor left to be taken out with x.
     std::vector<Transformation> transformations;
     std::optional<Rational> discriminant; // b² − 4ac as typed, full equations only
     std::vector<Surd> realRoots; // as the window orders them: x1 with +√D

@@ -151,21 +151,42 @@ std::string WriteExact(const Decimal& number, std::string_view separator)
     return FixedForm(value, 0, separator);
 }
 
-std::string WriteRounded(const Decimal& number, int places, std::string_view separator)
+std::string WriteAtPlaces(const Decimal& number, int places, std::string_view separator)
 {
     places = std::clamp(places, 0, 6);
     const Decimal value = Normalized(number);
     const Decimal rounded = RoundedAt(value, places);
-    const bool vanishes = rounded.digits.empty() && !value.digits.empty();
-    if (!vanishes && (rounded.digits.empty() || LeadingPlace(rounded) < maxIntegerDigits))
+    if (rounded.digits.empty() || LeadingPlace(rounded) < maxIntegerDigits)
         return FixedForm(rounded, places, separator);
     // The mantissa keeps as many digits after its separator as asked, two at least.
     const long long significant = std::max(places, 2);
-    const Decimal mantissa = RoundedAt(value, significant - LeadingPlace(value));
+    return StandardForm(RoundedAt(value, significant - LeadingPlace(value)), separator, true);
+}
+
+std::string WriteRounded(const Decimal& number, int places, std::string_view separator)
+{
+    places = std::clamp(places, 0, 6);
+    const Decimal value = Normalized(number);
+    if (value.digits.empty() || !RoundedAt(value, places).digits.empty())
+        return WriteAtPlaces(value, places, separator);
+    const Decimal mantissa = RoundedAt(value, std::max(places, 2) - LeadingPlace(value));
     // A small value near the separator reads better with its zeros: 0,4 rather than 4·10⁻¹.
-    if (vanishes && LeadingPlace(mantissa) >= minFixedPlace)
+    if (LeadingPlace(mantissa) >= minFixedPlace)
         return FixedForm(mantissa, 0, separator);
     return StandardForm(mantissa, separator, true);
+}
+
+std::string WriteLeadingDigits(const Decimal& number, std::string_view separator)
+{
+    const Decimal value = Normalized(number);
+    if (value.digits.empty())
+        return "0";
+    const Decimal rounded = RoundedAt(value, 5 - LeadingPlace(value));
+    // Zeros after the first digits would read as digits of the value: 1,27324·10¹², not
+    // 1273240000000.
+    if (rounded.exponent <= 0 && FitsFixedForm(rounded))
+        return FixedForm(rounded, 0, separator);
+    return StandardForm(rounded, separator, true);
 }
 
 std::string WriteStandardForm(const Decimal& value, std::string_view separator)

@@ -32,10 +32,18 @@ inline constexpr std::size_t maxWrittenDigits = 30;
 // True when WriteExact gives only the first digits of `value`, so that it reads "≈", not "=".
 bool IsLong(const Decimal& value);
 
-// `value` rounded to `places` digits after the separator (0..6) as a school rounds, a dropped
-// 5 away from zero, trailing zeros kept; as d,d·10ⁿ when it has more than ten digits before
-// the separator; a value that would round to zero without being zero by its first digits,
-// down to 0,001, or else as d,d·10ⁿ.
+// `value` rounded to exactly `places` digits after the separator (0..6) as a school rounds, a
+// dropped 5 away from zero, trailing zeros kept, as the notebook's "≈" gives a value at the
+// chosen digits; as d,d·10ⁿ when it has more than ten digits before the separator.
+// Examples, with ",":
+//   WriteAtPlaces({false, "215", -3}, 0, ",") -> "0"
+//   WriteAtPlaces({true, "1", -5}, 2, ",")    -> "0,00"
+//   WriteAtPlaces({false, "249999999999", 0}, 2, ",") -> "2,5·10¹¹"
+std::string WriteAtPlaces(const Decimal& value, int places, std::string_view separator);
+
+// The same where a reader must tell a small value from zero, as a graph's labels: a value that
+// would round to zero without being zero is written by its first digits, down to 0,001, or
+// else as d,d·10ⁿ.
 // Examples, with ",":
 //   WriteRounded({false, "25", -1}, 0, ",")   -> "3"
 //   WriteRounded({true, "7", -1}, 2, ",")     -> "−0,70"
@@ -44,6 +52,11 @@ bool IsLong(const Decimal& value);
 //   WriteRounded({false, "4", -1}, 0, ",")    -> "0,4"
 //   WriteRounded({true, "249999999999", 0}, 2, ",") -> "−2,5·10¹¹"
 std::string WriteRounded(const Decimal& value, int places, std::string_view separator);
+
+// The first six significant digits of `value`, for a value the lines give only approximately:
+// WriteLeadingDigits({false, "314159265358", -11}, ",") -> "3,14159";
+// {true, "123456789", 292} -> "−1,23457·10³⁰⁰"
+std::string WriteLeadingDigits(const Decimal& value, std::string_view separator);
 
 // The digits as they stand in standard form, for a value given by its first digits:
 // WriteStandardForm({false, "123457", 295}, ",") -> "1,23457·10³⁰⁰"; {true, "1", 5} -> "−1·10⁵"

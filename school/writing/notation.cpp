@@ -108,18 +108,6 @@ namespace {
         return std::find(kinds.begin(), kinds.end(), number.kind) != kinds.end();
     }
 
-    // The imaginary part: "i", "2i", "2,5·i", "√5·i", "(√3/2)·i".
-    std::string TimesI(const Surd& magnitude, std::string_view separator)
-    {
-        const bool whole = IsRational(magnitude) && RationalValue(magnitude).get_den() == 1;
-        if (whole && RationalValue(magnitude) == 1)
-            return "i";
-        const WrittenNumber number = WriteSurd(magnitude, separator);
-        if (whole && number.kind == NumberKind::Digits)
-            return number.text + "i";
-        return Factor(number, true) + "·i";
-    }
-
     // b·x written after a leading term: " − 7x", " + x"; first in line: "−7x", "x".
     std::string Monomial(const Rational& coefficient, std::string_view variable,
         std::string_view separator, bool leading)
@@ -256,10 +244,25 @@ std::string RadicalText(const Integer& factor, const Integer& radicand, std::str
 std::string ComplexText(
     const Rational& real, const Surd& imaginary, std::string_view sign, std::string_view separator)
 {
-    const std::string imaginaryPart = TimesI(imaginary, separator);
-    if (real == 0)
-        return (sign == "+" ? "" : std::string(sign)) + imaginaryPart;
-    return NumberText(real, separator) + " " + std::string(sign) + " " + imaginaryPart;
+    // Over a common denominator, i before the root: (9 ± i√3)/2, −1 ± 2i, ±i√5.
+    const bool rational = IsRational(imaginary);
+    const Rational factor = rational ? RationalValue(imaginary) : imaginary.factor;
+    const Integer denominator = lcm(real.get_den(), factor.get_den());
+    const Integer whole = Rational(real * denominator).get_num();
+    const Integer times = Rational(factor * denominator).get_num();
+    const WrittenNumber timesText = IntegerText(times, separator);
+    std::string imaginaryPart = times == 1     ? "i"
+        : timesText.kind == NumberKind::Digits ? timesText.text + "i"
+                                               : Factor(timesText, true) + "·i";
+    if (!rational)
+        imaginaryPart += "√" + Grouped(IntegerText(imaginary.radicand, separator));
+    const std::string top = whole == 0
+        ? (sign == "+" ? "" : std::string(sign)) + imaginaryPart
+        : IntegerText(whole, separator).text + " " + std::string(sign) + " " + imaginaryPart;
+    if (denominator == 1)
+        return top;
+    const std::string below = Denominator(IntegerText(denominator, separator));
+    return (whole == 0 ? top : "(" + top + ")") + "/" + below;
 }
 
 std::string PolynomialText(
@@ -277,7 +280,17 @@ std::string PolynomialText(
 
 std::string ApproximateText(const Surd& value, int precision, std::string_view separator)
 {
+    return WriteAtPlaces(Truncated(value, precision), precision, separator);
+}
+
+std::string SignificantText(const Surd& value, int precision, std::string_view separator)
+{
     return WriteRounded(Truncated(value, precision), precision, separator);
+}
+
+std::string LeadingDigitsText(const Surd& value, std::string_view separator)
+{
+    return WriteLeadingDigits(Truncated(value, 0), separator);
 }
 
 std::string ShortValue(const Surd& value, int precision, std::string_view separator)
@@ -288,7 +301,7 @@ std::string ShortValue(const Surd& value, int precision, std::string_view separa
         if (places && *places <= static_cast<unsigned long>(precision))
             return NumberText(rational, separator);
     }
-    return ApproximateText(value, precision, separator);
+    return SignificantText(value, precision, separator);
 }
 
 std::string Factor(const WrittenNumber& number, bool first)

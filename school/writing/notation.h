@@ -1,7 +1,7 @@
 #pragma once
 
 // Exact values in the notation of a school notebook, with the decimal separator as asked:
-// 2,5; 5/2; (9 + √53)/2; 9/2 ± (√3/2)·i; x² − 9x + 7. Numbers too long for a line are written
+// 2,5; 5/2; (9 + √53)/2; (9 ± i√3)/2; x² − 9x + 7. Numbers too long for a line are written
 // compactly, as 10⁴⁰⁰ − 4, or by their approximate value, "≈ 1,23457·10³⁰⁰".
 
 #include "decimal_writer.h"
@@ -72,8 +72,9 @@ WrittenNumber WriteRadical(
     const Integer& factor, const Integer& radicand, std::string_view separator);
 std::string RadicalText(const Integer& factor, const Integer& radicand, std::string_view separator);
 
-// real + imaginary·i with `sign` "+", "−" or "±" and `imaginary` positive: 9/2 and √3/2 ->
-// "4,5 ± (√3/2)·i"; 0 and 2 -> "±2i".
+// real + imaginary·i with `sign` "+", "−" or "±" and `imaginary` positive, over a common
+// denominator with i before the root: 9/2 and √3/2 -> "(9 ± i√3)/2"; −1 and 2 -> "−1 ± 2i";
+// 0 and 2 -> "±2i"; 0 and √3/2 -> "±i√3/2".
 std::string ComplexText(
     const Rational& real, const Surd& imaginary, std::string_view sign, std::string_view separator);
 
@@ -81,11 +82,18 @@ std::string ComplexText(
 std::string PolynomialText(
     const Rational& a, const Rational& b, const Rational& c, std::string_view separator);
 
-// The value rounded as a school rounds, to `precision` places: "8,14", "−0,70", "1·10⁻⁵".
+// The value rounded as a school rounds, to exactly `precision` places: "8,14", "−0,70", and
+// "0,00" for 1/100000.
 std::string ApproximateText(const Surd& value, int precision, std::string_view separator);
+// The same, but a value that rounds to zero without being zero by its first digits, where a
+// reader must tell it from zero: "1·10⁻⁵" for 1/100000, "0,215" for (√7 − 2)/3 at 0.
+std::string SignificantText(const Surd& value, int precision, std::string_view separator);
 
-// A finite decimal with at most `precision` places exactly, anything else rounded to them:
-// 4,5 -> "4,5"; (9 + √53)/2 -> "8,14" at precision 2.
+// The value by its first six significant digits: "3,14159", "1,13", "−1,27324·10¹²".
+std::string LeadingDigitsText(const Surd& value, std::string_view separator);
+
+// A finite decimal with at most `precision` places exactly, anything else rounded to them as a
+// graph labels it (see SignificantText): 4,5 -> "4,5"; (9 + √53)/2 -> "8,14" at precision 2.
 std::string ShortValue(const Surd& value, int precision, std::string_view separator);
 
 // A written number where it joins others, in parentheses where its kind needs them; a value

@@ -38,18 +38,67 @@ namespace {
         return forms;
     }
 
-    // x − root as a factor of the factored form: "x", "(x + 2)", "(x − (9 + √53)/2)".
-    std::string RootFactor(const Surd& root, std::string_view separator)
+    // A typed decimal with more significant digits than this is a long one: 3,14159265358.
+    constexpr std::size_t longDecimalDigits = 8;
+
+    // Exact values longer than this, in characters, are no longer worth a pupil's copying:
+    // 200000√785398163395/157079632679 for 3,14159265358x² = 4.
+    constexpr std::size_t maxExactLength = 30;
+
+    // A number this short is written as it is beside the approximate ones: "c = −4".
+    constexpr std::size_t maxShortNumber = 12;
+
+    // Characters, not bytes: √ and − take three bytes each.
+    std::size_t Length(std::string_view text)
     {
-        if (Sign(root) == 0)
-            return "x";
-        // x + 2 for the root −2, x + 6√2 for −6√2, where the opposite's first term is
-        // positive; but x − (2 − 6√2), not x + (−2 + 6√2).
-        const Surd opposite = Negated(root);
-        const auto [whole, numerator, denominator] = OverCommonDenominator(opposite);
-        const bool plus = Sign(root) < 0 && (whole != 0 ? whole : numerator) > 0;
-        const std::string text = Term(WriteSurd(plus ? opposite : root, separator));
-        return "(x " + (plus ? std::string("+ ") : minus + " ") + text + ")";
+        return static_cast<std::size_t>(
+            std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    }
+
+    bool LongDecimal(const Rational& value)
+    {
+        return value.get_den() != 1 && DecimalPlaces(value)
+            && DecimalOf(value).digits.size() > longDecimalDigits;
+    }
+
+    bool TooLong(const WrittenNumber& number)
+    {
+        return number.approximation != Approximation::None || Length(number.text) > maxExactLength;
+    }
+
+    // Long decimals typed, and the exact values they lead to too long to write: the lines
+    // then give the values approximately.
+    bool Approximately(const Solution& s, std::string_view separator)
+    {
+        const bool quadratic = s.solutionCase == SolutionCase::Full
+            || s.solutionCase == SolutionCase::IncompleteWithoutConstant
+            || s.solutionCase == SolutionCase::IncompleteWithoutLinear;
+        if (!quadratic || !(LongDecimal(s.a) || LongDecimal(s.b) || LongDecimal(s.c)))
+            return false;
+        if (s.discriminant && TooLong(WriteNumber(*s.discriminant, separator)))
+            return true;
+        // The vertex's y₀ = c − b²/(4a), written in every case.
+        if (TooLong(WriteNumber(Rational(s.c - s.b * s.b / (4 * s.a)), separator)))
+            return true;
+        if (s.imaginary
+            && Length(ComplexText(s.real, *s.imaginary, "±", separator)) > maxExactLength)
+            return true;
+        return std::any_of(s.realRoots.begin(), s.realRoots.end(),
+            [separator](const Surd& root) { return TooLong(WriteSurd(root, separator)); });
+    }
+
+    // Two rational roots, one a finite decimal that is no integer and the other no finite
+    // decimal: 1/2 and −2/3.
+    bool MixedKinds(const std::vector<Surd>& roots)
+    {
+        if (roots.size() != 2 || !IsRational(roots[0]) || !IsRational(roots[1]))
+            return false;
+        const auto decimal
+            = [](const Surd& root) { return DecimalPlaces(RationalValue(root)).value_or(0) > 0; };
+        const auto fraction
+            = [](const Surd& root) { return !DecimalPlaces(RationalValue(root)).has_value(); };
+        return (decimal(roots[0]) && fraction(roots[1]))
+            || (fraction(roots[0]) && decimal(roots[1]));
     }
 
     class Notebook {
@@ -64,6 +113,8 @@ namespace {
             , m_separator(separator)
             , m_equationWritten(equationWritten)
             , m_part(part)
+            , m_fractions(MixedKinds(solution.realRoots))
+            , m_approximately(Approximately(solution, separator))
         {
             // An irrational root is rounded by way of the square root of a long integer; each
             // is rounded once, though several lines show it.
@@ -75,6 +126,21 @@ namespace {
         }
 
         std::vector<std::string> write(const std::vector<std::string>& windowNotes)
+        {
+            if (m_approximately)
+                writeApproximately();
+            else
+                writeExactly();
+            m_lines.insert(m_lines.end(), windowNotes.begin(), windowNotes.end());
+            if (!m_part) {
+                writeComplexRoots();
+                writeAnswer();
+            }
+            return std::move(m_lines);
+        }
+
+    private:
+        void writeExactly()
         {
             switch (m_s.solutionCase) {
             case SolutionCase::Full:
@@ -93,13 +159,89 @@ namespace {
                 writeNotQuadratic();
                 break;
             }
-            m_lines.insert(m_lines.end(), windowNotes.begin(), windowNotes.end());
-            if (!m_part)
-                writeAnswer();
-            return std::move(m_lines);
         }
 
-    private:
+        // The way with the typed coefficients, each value approximately: no transformations,
+        // no check, no factored form, which would only repeat the approximations.
+        void writeApproximately()
+        {
+            writeEquation();
+            const Rational& a = m_s.a;
+            const Rational& b = m_s.b;
+            const Rational& c = m_s.c;
+            switch (m_s.solutionCase) {
+            case SolutionCase::Full:
+                add(std::string(fullEquation) + ": a ≠ 0, b ≠ 0, c ≠ 0");
+                break;
+            case SolutionCase::IncompleteWithoutConstant:
+                add(std::string(incompleteEquation) + ": c = 0, вынесем x за скобки");
+                break;
+            default:
+                add(std::string(incompleteEquation) + ": b = 0");
+                break;
+            }
+            add("Коэффициенты длинные: дальше значения приближённые.");
+            add(Chain({ "a" }, { brief(a) }) + ", " + Chain({ "b" }, { brief(b) }) + ", "
+                + Chain({ "c" }, { brief(c) }));
+            const std::vector<Surd> roots = notebookOrder();
+            if (m_s.solutionCase == SolutionCase::Full) {
+                const Rational d = b * b - 4 * a * c;
+                add(Chain({ "D = b² − 4ac" }, { brief(d) }));
+                if (d == 0) {
+                    add("D = 0: один корень");
+                    add(Chain({ "x = −b/(2a)" }, { rootForm(roots[0]) }));
+                } else if (d < 0) {
+                    add("D < 0: корней нет");
+                } else {
+                    add("D > 0: два корня");
+                    add("x₁,₂ = (−b ± √D)/(2a)");
+                    add(Chain({ "x₁" }, { rootForm(roots[0]) }));
+                    add(Chain({ "x₂" }, { rootForm(roots[1]) }));
+                }
+            } else if (m_s.solutionCase == SolutionCase::IncompleteWithoutConstant) {
+                const std::string bracket = PolynomialText(0, a, b, m_separator);
+                add("x(" + bracket + ") = 0");
+                add("x = 0 или " + bracket + " = 0");
+                add("x₁ = 0, " + Chain({ "x₂ = −b/a" }, { rootForm(roots[1]) }));
+            } else {
+                const Rational square = -c / a;
+                add(Chain({ "x² = −c/a" }, { brief(square) }));
+                if (square < 0)
+                    add("Квадрат числа не бывает отрицательным: корней нет");
+                else
+                    add(Chain({ "x₁" }, { rootForm(roots[0]) }) + ", "
+                        + Chain({ "x₂" }, { rootForm(roots[1]) }));
+            }
+            if (m_part)
+                return;
+            const Rational x = -b / (2 * a);
+            add(Chain({ "Вершина параболы: x₀ = −b/(2a)" }, { rootForm(MakeSurd(x)) }) + "; "
+                + Chain({ "y₀" }, { rootForm(MakeSurd(Rational(a * x * x + b * x + c))) }));
+        }
+
+        // A value written as it is when it is short, else by its first digits after "≈".
+        Form brief(const Rational& value) const
+        {
+            const WrittenNumber number = written(value);
+            if (number.approximation == Approximation::None
+                && Length(number.text) <= maxShortNumber)
+                return AsForm(number);
+            return Rounded(LeadingDigitsText(MakeSurd(value), m_separator));
+        }
+
+        // A root written as it is when it is a short decimal, else at the chosen digits.
+        Form rootForm(const Surd& root) const
+        {
+            if (IsRational(root)) {
+                const WrittenNumber number = written(RationalValue(root));
+                if (number.approximation == Approximation::None && number.kind == NumberKind::Digits
+                    && Length(number.text) <= maxShortNumber)
+                    return AsForm(number);
+                return Rounded(ApproximateText(root, m_precision, m_separator));
+            }
+            return Rounded(approximate(root));
+        }
+
         void add(std::string line) { m_lines.push_back(std::move(line)); }
         std::string number(const Rational& value) const { return NumberText(value, m_separator); }
         WrittenNumber written(const Rational& value) const
@@ -107,6 +249,11 @@ namespace {
             return WriteNumber(value, m_separator);
         }
         Form form(const Rational& value) const { return AsForm(written(value)); }
+        // A rational root where it joins the other: in the kind of number both are written in.
+        WrittenNumber rootNumber(const Rational& value) const
+        {
+            return m_fractions ? WriteFraction(value, m_separator) : written(value);
+        }
         std::string surd(const Surd& value) const { return SurdText(value, m_separator); }
         std::string polynomial(const Transformation& t) const
         {
@@ -155,16 +302,7 @@ namespace {
             return std::find_if(m_approximations.begin(), m_approximations.end(), same)->second;
         }
 
-        // The roots as the notebook numbers them: x₁ the larger, as (−b + √D)/(2a) with a > 0;
-        // x₁ = 0 first when c = 0.
-        std::vector<Surd> notebookOrder() const
-        {
-            if (m_s.solutionCase == SolutionCase::IncompleteWithoutConstant)
-                return m_s.realRoots;
-            std::vector<Surd> roots = Ascending(m_s.realRoots);
-            std::reverse(roots.begin(), roots.end());
-            return roots;
-        }
+        std::vector<Surd> notebookOrder() const { return NotebookOrder(m_s); }
 
         void writeEquation()
         {
@@ -286,9 +424,16 @@ namespace {
             const Rational k = b / 2;
             const Rational d1 = k * k - a * c;
             const std::string formula = a == 1 ? "−k ± √D₁" : "(−k ± √D₁)/a";
+            const WrittenNumber wk = written(k);
+            const WrittenNumber wa = written(a);
+            const WrittenNumber wc = written(c);
+            const Form substituted { Grouped(wk) + "² − " + Factor(wa, true) + "·"
+                    + Factor(wc, false),
+                Within({ wk.approximation, wa.approximation, wc.approximation }) };
             add(Chain({ "Иначе, b чётное: k = b/2" }, { form(k) }) + ", "
                 + Chain({ "D₁ = k² − ac" },
-                    { Settled(form(Rational(k * k)), Rational(-a * c), m_separator), form(d1) },
+                    { substituted, Settled(form(Rational(k * k)), Rational(-a * c), m_separator),
+                        form(d1) },
                     true)
                 + ", " + Chain({ "x₁,₂ = " + formula }, plusMinus(Rational(-k), d1, a), true));
         }
@@ -327,18 +472,20 @@ namespace {
                 ? Rational(RationalValue(x1) * RationalValue(x2))
                 : Rational(x1.rational * x2.rational - x1.factor * x1.factor * x1.radicand);
             add("Проверка по теореме Виета:");
-            add(Chain({ "x₁ + x₂" }, { sumTerms(x1, x2), form(sum), { "−b/a" } }) + " "
-                + mark(sum == -m_reduced.b / m_reduced.a));
-            add(Chain({ "x₁·x₂" }, { productTerms(x1, x2), form(product), { "c/a" } }) + " "
-                + mark(product == m_reduced.c / m_reduced.a));
+            const std::vector<Form> sumForms = { sumTerms(x1, x2), form(sum), { "−b/a" } };
+            add(Chain({ "x₁ + x₂" }, sumForms) + mark(sum == -m_reduced.b / m_reduced.a, sumForms));
+            const std::vector<Form> productForms
+                = { productTerms(x1, x2), form(product), { "c/a" } };
+            add(Chain({ "x₁·x₂" }, productForms)
+                + mark(product == m_reduced.c / m_reduced.a, productForms));
         }
 
         // 3 + 2; (9 + √53)/2 + (9 − √53)/2.
         Form sumTerms(const Surd& x1, const Surd& x2) const
         {
             if (IsRational(x1)) {
-                const WrittenNumber first = written(RationalValue(x1));
-                const WrittenNumber second = written(RationalValue(x2));
+                const WrittenNumber first = rootNumber(RationalValue(x1));
+                const WrittenNumber second = rootNumber(RationalValue(x2));
                 return { first.text + " + " + Term(second),
                     Starting(first.approximation, { second.approximation }) };
             }
@@ -348,14 +495,23 @@ namespace {
                 Within({ first.approximation, second.approximation }) };
         }
 
-        static std::string mark(bool holds) { return holds ? "✓" : "✗"; }
+        // " ✓" or " ✗" after a check in exact numbers; none after one that went through a
+        // number given by its first digits, which confirms nothing.
+        static std::string mark(bool holds, const std::vector<Form>& forms)
+        {
+            const auto approximate
+                = [](const Form& form) { return form.approximation != Approximation::None; };
+            if (std::any_of(forms.begin(), forms.end(), approximate))
+                return {};
+            return holds ? " ✓" : " ✗";
+        }
 
         // 4·(−2); (81 − 53)/4 for (9 ± √53)/2; −(6√2)² for ±6√2.
         Form productTerms(const Surd& x1, const Surd& x2) const
         {
             if (IsRational(x1)) {
-                const WrittenNumber first = written(RationalValue(x1));
-                const WrittenNumber second = written(RationalValue(x2));
+                const WrittenNumber first = rootNumber(RationalValue(x1));
+                const WrittenNumber second = rootNumber(RationalValue(x2));
                 return { Factor(first, true) + "·" + Factor(second, false),
                     Within({ first.approximation, second.approximation }) };
             }
@@ -418,9 +574,9 @@ namespace {
             const Rational x = RationalValue(root);
             const Rational left = m_reduced.a * x * x + m_reduced.b * x + m_reduced.c;
             const Form substituted = substitution(m_reduced, x);
-            add(Chain({ "Проверка: " + substituted.text, substituted.approximation },
-                    { workedTerms(m_reduced, x), form(left) }, true)
-                + " " + mark(left == 0));
+            const std::vector<Form> forms = { workedTerms(m_reduced, x), form(left) };
+            add(Chain({ "Проверка: " + substituted.text, substituted.approximation }, forms, true)
+                + mark(left == 0, { substituted, forms[0], forms[1] }));
         }
 
         void writeFactoredForm()
@@ -430,8 +586,37 @@ namespace {
             const std::vector<Surd> roots = notebookOrder();
             const Rational& a = m_reduced.a;
             const std::string leading = a == 1 ? "" : a == -1 ? minus : Factor(written(a), true);
-            add(polynomial(m_reduced) + " = " + leading + RootFactor(roots[0], m_separator)
-                + RootFactor(roots[1], m_separator));
+            add(polynomial(m_reduced) + " = " + leading + rootFactor(roots[0])
+                + rootFactor(roots[1]));
+        }
+
+        // x − root as a factor of the factored form, written as the other root's factor is:
+        // "x", "(x + 2)", "(x + 1 − √2)" beside "(x + 1 + √2)", "(x − (9 + √53)/2)" beside
+        // "(x − (9 − √53)/2)".
+        std::string rootFactor(const Surd& root) const
+        {
+            if (Sign(root) == 0)
+                return "x";
+            if (IsRational(root)) {
+                const Rational value = RationalValue(root);
+                const std::string sign = value < 0 ? " + " : " " + minus + " ";
+                return "(x" + sign + Term(rootNumber(Rational(abs(value)))) + ")";
+            }
+            const auto [whole, numerator, denominator] = OverCommonDenominator(root);
+            if (denominator == 1) {
+                // The terms of x − root one by one: x + 1 − √2.
+                const Form x
+                    = whole == 0 ? Form { "x" } : Settled({ "x" }, Rational(-whole), m_separator);
+                const WrittenNumber radical
+                    = WriteRadical(abs(numerator), root.radicand, m_separator);
+                return "(" + x.text + (numerator > 0 ? " " + minus + " " : " + ") + radical.text
+                    + ")";
+            }
+            // A fraction whole: both factors with the sign of the pair's rational part, or of
+            // each root when there is none.
+            const bool plus = whole != 0 ? whole < 0 : Sign(root) < 0;
+            const std::string text = Term(WriteSurd(plus ? Negated(root) : root, m_separator));
+            return "(x " + (plus ? std::string("+ ") : minus + " ") + text + ")";
         }
 
         // The vertex of the parabola the graph draws, y = the equation as typed.
@@ -456,12 +641,8 @@ namespace {
         {
             writeEquation();
             add(std::string(incompleteEquation) + ": c = 0, вынесем x за скобки");
-            Transformation t { 1, m_s.a, m_s.b, 0 };
-            if (m_s.a < 0) {
-                t = { -1, -m_s.a, -m_s.b, 0 };
-                add("Умножим обе части на −1: " + polynomial(t) + " = 0");
-            }
-            m_reduced = t;
+            writeTransformations();
+            const Transformation& t = m_reduced;
             writeCoefficients();
             const bool integers = t.a.get_den() == 1 && t.b.get_den() == 1;
             const Rational common = integers ? Rational(gcd(t.a.get_num(), t.b.get_num())) : 1;
@@ -484,17 +665,22 @@ namespace {
             if (m_s.a != 1)
                 add(Chain(
                     { PolynomialText(m_s.a, 0, 0, m_separator) }, { form(Rational(-m_s.c)) }));
-            add(Chain({ "x²" }, { form(square) }));
+            // Under the root of a surd a fraction, as it is simplified: √(1/2) = √2/2.
+            const bool surds = square > 0 && !IsRational(m_s.realRoots.front());
+            add(Chain(
+                { "x²" }, { surds ? AsForm(WriteFraction(square, m_separator)) : form(square) }));
             if (square < 0) {
                 add("Квадрат числа не бывает отрицательным: корней нет");
                 writeVertex();
                 return;
             }
             const std::vector<Surd> roots = notebookOrder();
-            const WrittenNumber under = written(square);
+            const WrittenNumber under
+                = surds ? WriteFraction(square, m_separator) : written(square);
             add(Chain({ "x" },
                 Simplified({ { "±√" + Grouped(under), Within({ under.approximation }) },
-                    AsForm(WriteSurd(roots[0], m_separator, true)) })));
+                    AsForm(WriteSurd(roots[0], m_separator, true)) }),
+                true));
             add(Chain({ "x₁" }, rootValue(roots[0])) + ", " + Chain({ "x₂" }, rootValue(roots[1])));
             writeVieta();
             writeFactoredForm();
@@ -531,8 +717,7 @@ namespace {
             add(Chain({ "x" }, value(RationalValue(m_s.realRoots[0]))));
         }
 
-        // «Ответ: −2; 3.» with the roots ascending, exact, with ≈ after an irrational one;
-        // the complex roots after it, as a remark for those who know them.
+        // «Ответ: −2; 3.» with the roots ascending, exact, with ≈ after an irrational one.
         void writeAnswer()
         {
             if (m_s.solutionCase == SolutionCase::NotQuadratic && m_s.b == 0) {
@@ -542,14 +727,34 @@ namespace {
             std::string answer;
             for (const Surd& root : Ascending(m_s.realRoots)) {
                 answer += answer.empty() ? "" : "; ";
-                answer += IsRational(root) ? number(RationalValue(root))
-                                           : surd(root) + " ≈ " + approximate(root);
+                if (m_approximately)
+                    answer += rootForm(root).text;
+                else
+                    answer += IsRational(root) ? rootNumber(RationalValue(root)).text
+                                               : surd(root) + " ≈ " + approximate(root);
             }
             add("Ответ: " + (answer.empty() ? std::string("корней нет") : answer) + ".");
-            if (m_s.imaginary) {
+        }
+
+        // The complex roots as a remark for those who know them, before the answer, which
+        // ends the solution.
+        void writeComplexRoots()
+        {
+            if (!m_s.imaginary)
+                return;
+            if (!m_approximately) {
                 add("(Для знающих комплексные числа: x₁,₂ = "
                     + ComplexText(m_s.real, *m_s.imaginary, "±", m_separator) + ".)");
+                return;
             }
+            // Never "0i": a tiny imaginary part by its first digits, 6,07·10⁻²⁰¹·i.
+            std::string imaginary = SignificantText(*m_s.imaginary, m_precision, m_separator);
+            imaginary += imaginary.find("·") == std::string::npos ? "i" : "·i";
+            const std::string real = m_s.real == 0
+                ? std::string()
+                : ApproximateText(MakeSurd(m_s.real), m_precision, m_separator) + " ";
+            add("(Для знающих комплексные числа: x₁,₂ ≈ " + real + "±" + (real.empty() ? "" : " ")
+                + imaginary + ".)");
         }
 
         const Solution& m_s;
@@ -559,11 +764,25 @@ namespace {
         // The reduction that came to the equation ended with it: it is not written twice.
         bool m_equationWritten;
         bool m_part;
+        // The roots are written as fractions both, where one is a finite decimal and the other
+        // is not: 1/2 + (−2/3), not 0,5 + (−2/3).
+        bool m_fractions;
+        // Long typed decimals whose exact values are too long to write: see Approximately().
+        bool m_approximately;
         std::vector<std::string> m_lines;
         std::vector<std::pair<Surd, std::string>> m_approximations;
     };
 
 } // namespace
+
+std::vector<Surd> NotebookOrder(const Solution& solution)
+{
+    if (solution.solutionCase == SolutionCase::IncompleteWithoutConstant)
+        return solution.realRoots;
+    std::vector<Surd> roots = Ascending(solution.realRoots);
+    std::reverse(roots.begin(), roots.end());
+    return roots;
+}
 
 std::vector<std::string> WriteNotebook(const Solution& solution, const WindowComparison& comparison,
     int precision, std::string_view separator, bool fromStoredDoubles)

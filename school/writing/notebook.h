@@ -17,9 +17,13 @@ namespace quadratic {
 // Examples, at precision 2 with ",":
 //   x² − 9x + 7 = 0 -> "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53", …,
 //                      "Ответ: (9 − √53)/2 ≈ 0,86; (9 + √53)/2 ≈ 8,14."
-//   x² + 4 = 0      -> …, "Ответ: корней нет.", "(Для знающих комплексные числа: x₁,₂ = ±2i.)"
+//   x² + 4 = 0      -> …, "(Для знающих комплексные числа: x₁,₂ = ±2i.)", "Ответ: корней нет."
 std::vector<std::string> WriteNotebook(const Solution& solution, const WindowComparison& comparison,
     int precision, std::string_view separator, bool fromStoredDoubles);
+
+// The real roots as the notebook numbers them: x₁ the larger, as (−b + √D)/(2a) with a > 0;
+// x₁ = 0 first when c = 0.
+std::vector<Surd> NotebookOrder(const Solution& solution);
 
 // The steps of a quadratic equation inside a larger solution, up to its roots: no vertex, no
 // factored form, no notes on the window, no answer.

@@ -2,6 +2,8 @@
 #include "notation.h"
 #include "notebook.h"
 
+#include <algorithm>
+
 namespace quadratic {
 
 namespace {
@@ -39,7 +41,8 @@ namespace {
     std::optional<std::string> TooLargeRoot(const Solution& solution,
         const WindowComparison& comparison, int precision, std::string_view separator)
     {
-        for (std::size_t i = 0; i < comparison.roots.size(); ++i) {
+        const std::size_t roots = std::min(comparison.roots.size(), solution.realRoots.size());
+        for (std::size_t i = 0; i < roots; ++i) {
             if (comparison.roots[i].line.empty()) {
                 return "корень ≈ " + ApproximateText(solution.realRoots[i], precision, separator)
                     + " слишком велик, чтобы окно округлило его " + DigitsText(precision);
@@ -75,13 +78,32 @@ namespace {
         return line + ".";
     }
 
-    std::string RootNote(const WindowRoot& root, int precision, std::string_view separator)
+    // The root by its notebook name with digits enough to tell it from zero, where the
+    // notebook's "≈", at the chosen digits, shows only zeros: "x₁ ≈ 0,215", "x₂ = 0,4".
+    std::string NonZeroValue(
+        const Solution& solution, const Surd& value, int precision, std::string_view separator)
+    {
+        const std::vector<Surd> order = NotebookOrder(solution);
+        const auto same = [&value](const Surd& root) {
+            return root.rational == value.rational && root.factor == value.factor
+                && root.radicand == value.radicand;
+        };
+        const auto at = std::find_if(order.begin(), order.end(), same);
+        const std::string name = order.size() == 1 ? "x" : at == order.begin() ? "x₁" : "x₂";
+        if (IsRational(value) && DecimalPlaces(RationalValue(value)))
+            return name + " = " + NumberText(RationalValue(value), separator);
+        return name + " ≈ " + SignificantText(value, precision, separator);
+    }
+
+    std::string RootNote(const Solution& solution, const WindowRoot& root, const Surd& value,
+        int precision, std::string_view separator)
     {
         if (root.tieToEven)
             return "В окне " + root.line + ": окно округляет половину к чётной цифре.";
         if (root.roundsToZero)
             return PrecisionText(precision, separator) + " окно показывает " + root.line
-                + ", хотя корень не равен нулю.";
+                + ", хотя корень не равен нулю: "
+                + NonZeroValue(solution, value, precision, separator) + ".";
         return {};
     }
 
@@ -114,8 +136,11 @@ std::vector<std::string> WindowNotes(const Solution& solution, const WindowCompa
         notes.push_back((tooLarge ? "Здесь " + *tooLarge + "; окно" : std::string("Окно"))
             + " сообщает об ошибке «" + *comparison.window.error + "».");
     }
-    for (const WindowRoot& root : comparison.roots) {
-        if (std::string note = RootNote(root, precision, separator); !note.empty())
+    const std::size_t roots = std::min(comparison.roots.size(), solution.realRoots.size());
+    for (std::size_t i = 0; i < roots; ++i) {
+        std::string note
+            = RootNote(solution, comparison.roots[i], solution.realRoots[i], precision, separator);
+        if (!note.empty())
             notes.push_back(std::move(note));
     }
     if (std::string note = CaseNote(solution); !note.empty())

@@ -7,10 +7,14 @@ namespace quadratic {
 
 namespace {
 
-    std::string Rounded(const Root& root, int precision, std::string_view separator)
+    // At exactly `precision` places, or, `significant`, by the first digits of a value that
+    // rounds to zero, as a graph labels it.
+    std::string Rounded(
+        const Root& root, int precision, std::string_view separator, bool significant)
     {
         if (!root.nested)
-            return ApproximateText(root.value, precision, separator);
+            return significant ? SignificantText(root.value, precision, separator)
+                               : ApproximateText(root.value, precision, separator);
         // ⌊√t·10ᵏ⌋ = ⌊√⌊t·10²ᵏ⌋⌋: the digits of t cut at an even place give those of its root.
         Decimal square = Truncated(root.value, 2 * precision + 4);
         Integer digits(square.digits.empty() ? "0" : square.digits);
@@ -22,7 +26,8 @@ namespace {
         const Integer rootDigits = sqrt(digits);
         const Decimal value { root.sign < 0, rootDigits == 0 ? "" : rootDigits.get_str(),
             exponent / 2 };
-        return WriteRounded(value, precision, separator);
+        return significant ? WriteRounded(value, precision, separator)
+                           : WriteAtPlaces(value, precision, separator);
     }
 
 } // namespace
@@ -51,12 +56,12 @@ std::string AnswerText(const Root& root, int precision, std::string_view separat
 {
     if (!root.nested && IsRational(root.value))
         return RootText(root, separator);
-    return RootText(root, separator) + " ≈ " + Rounded(root, precision, separator);
+    return RootText(root, separator) + " ≈ " + Rounded(root, precision, separator, false);
 }
 
 std::string ShortRootText(const Root& root, int precision, std::string_view separator)
 {
-    return root.nested ? Rounded(root, precision, separator)
+    return root.nested ? Rounded(root, precision, separator, true)
                        : ShortValue(root.value, precision, separator);
 }
 

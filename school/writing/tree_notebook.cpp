@@ -155,7 +155,9 @@ namespace {
             }
             if (c != 0 && b != 1)
                 lines.push_back(PolynomialText(0, b, 0, m_separator) + " = " + number(-c));
-            lines.push_back("x = " + number(-c / b));
+            // x = 0 is its own root's line.
+            if (b != 1 || c != 0)
+                lines.push_back("x = " + number(-c / b));
         }
 
         void writePowerOfX(const SolutionNode& node, std::vector<std::string>& lines)
@@ -337,7 +339,10 @@ namespace {
 std::vector<std::string> TreeLines(const SolutionNode& tree, int precision,
     std::string_view separator, std::string_view substitute)
 {
-    return TreeWriter(precision, separator, substitute).write(tree);
+    std::vector<std::string> lines = TreeWriter(precision, separator, substitute).write(tree);
+    // Each line once: two ways that meet at the same equation write it once.
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
 }
 
 std::string AnswerLine(const std::vector<Root>& roots, bool everyNumber,

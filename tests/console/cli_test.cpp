@@ -295,6 +295,21 @@ TEST(StepsMode, PrintsTheStepsAfterTheResultLines)
     EXPECT_EQ(run.status, 0);
 }
 
+// The window's lines keep their rounding; the steps give every "≈" at the chosen digits, and
+// more digits only in the note on the window's zero.
+TEST(StepsMode, GivesEachApproximationAtTheChosenDigits)
+{
+    const CliRun run = RunCli("--steps -p 0 '3x^2+4x-1=0'");
+    EXPECT_TRUE(run.out.starts_with("Полное квадратное уравнение\nx1=0\nx2=-2\n")) << run.out;
+    EXPECT_NE(run.out.find("\nx₁ = (−2 + √7)/3 ≈ 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nС точностью до целых окно показывает x1=0, хотя корень не равен "
+                           "нулю: x₁ ≈ 0.215.\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with("\nОтвет: (−2 − √7)/3 ≈ −2; (−2 + √7)/3 ≈ 0.\n")) << run.out;
+    EXPECT_EQ(run.status, 0);
+}
+
 TEST(StepsMode, GivesEachAcceptedEquationItsStepsInItsBlock)
 {
     const CliRun run

@@ -14,6 +14,9 @@ TEST(DecimalWriter, KeepsTheHeaderExamplesTrue)
     EXPECT_EQ(WriteExact({ true, "13", 2 }, ","), "−1300");
     EXPECT_EQ(WriteExact({ false, "1", -400 }, ","), "10⁻⁴⁰⁰");
     EXPECT_EQ(WriteExact({ false, "15", 29 }, ","), "1,5·10³⁰");
+    EXPECT_EQ(WriteAtPlaces({ false, "215", -3 }, 0, ","), "0");
+    EXPECT_EQ(WriteAtPlaces({ true, "1", -5 }, 2, ","), "0,00");
+    EXPECT_EQ(WriteAtPlaces({ false, "249999999999", 0 }, 2, ","), "2,5·10¹¹");
     EXPECT_EQ(WriteRounded({ false, "25", -1 }, 0, ","), "3");
     EXPECT_EQ(WriteRounded({ true, "7", -1 }, 2, ","), "−0,70");
     EXPECT_EQ(WriteRounded({ false, "125", -3 }, 2, ","), "0,13");
@@ -25,6 +28,8 @@ TEST(DecimalWriter, KeepsTheHeaderExamplesTrue)
     EXPECT_EQ(WriteDecimal(2.5L, 0, ","), "3");
     EXPECT_EQ(WriteDecimal(-1e-5L, 2, ","), "−1·10⁻⁵");
     EXPECT_EQ(WriteDecimal(2.5e11L, 2, ","), "2,5·10¹¹");
+    EXPECT_EQ(WriteLeadingDigits({ false, "314159265358", -11 }, ","), "3,14159");
+    EXPECT_EQ(WriteLeadingDigits({ true, "123456789", 292 }, ","), "−1,23457·10³⁰⁰");
     EXPECT_EQ(WriteStandardForm({ false, "123457", 295 }, ","), "1,23457·10³⁰⁰");
     EXPECT_EQ(WriteStandardForm({ true, "1", 5 }, ","), "−1·10⁵");
     EXPECT_EQ(Superscript(-12), "⁻¹²");
@@ -74,6 +79,36 @@ TEST(DecimalWriter, WritesBothSidesOfEachLimit)
     EXPECT_EQ(WriteRounded({ true, "25", -1 }, 1, "?"), "−2?5");
     EXPECT_FALSE(IsLong({ false, std::string(30, '1') + "000", 0 }));
     EXPECT_TRUE(IsLong({ false, std::string(31, '1'), 0 }));
+}
+
+// The notebook's "≈" shows the places asked and no more, however small the value: a value
+// that rounds to zero reads 0 with its places, without a sign.
+TEST(DecimalWriter, WritesExactlyThePlacesAsked)
+{
+    struct Case {
+        bool negative;
+        const char* digits;
+        long long exponent;
+        int places;
+        const char* text;
+    };
+    const Case cases[] = {
+        { false, "5", -3, 2, "0,01" },
+        { false, "49", -4, 2, "0,00" },
+        { true, "49", -4, 2, "0,00" },
+        { false, "215", -3, 0, "0" },
+        { false, "5", -1, 0, "1" },
+        { false, "1", -200, 6, "0,000000" },
+        { true, "99999999994", -1, 0, "−9999999999" },
+        { true, "99999999995", -1, 0, "−1·10¹⁰" },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(std::string(expected.digits) + "e" + std::to_string(expected.exponent) + " at "
+            + std::to_string(expected.places));
+        EXPECT_EQ(WriteAtPlaces({ expected.negative, expected.digits, expected.exponent },
+                      expected.places, ","),
+            expected.text);
+    }
 }
 
 TEST(DecimalWriter, WritesEveryLongDouble)

@@ -516,7 +516,7 @@ std::size_t LongestDigitRun(const std::string& text)
 // Each case shows one habit of a marked notebook: `lines` appear whole and in this order,
 // `absent` nowhere. No solution uses English, an arrow between equations, "/1", a capital
 // «Смотри» inside a sentence or a number longer than thirty digits, and every one ends with
-// its answer (a complex remark alone may follow it).
+// its answer.
 TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
 {
     struct Case {
@@ -544,13 +544,36 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         { "x^2-0,002025=0", 2,
             { "x = ±√0,002025 = ±0,045",
                 "x₁ = 9/200 = 0,045 ≈ 0,05, x₂ = −9/200 = −0,045 ≈ −0,05" } },
-        // Never "≈ 0" for a root that is not zero.
+        // A half rounds away from zero, never to "≈ 0".
         { "4x^2-1=0", 0, { "x₁ = 1/2 = 0,5 ≈ 1, x₂ = −1/2 = −0,5 ≈ −1" }, { "≈ 0\n", "≈ 0," } },
+        // Every "≈" at the chosen digits, though they show only zeros; the note on the window's
+        // zero gives the root with the digits that tell it from zero.
         { "1E10x^2-1=0", 2,
-            { "x₁ = 1/100000 = 0,00001 ≈ 1·10⁻⁵, x₂ = −1/100000 = −0,00001 ≈ −1·10⁻⁵",
-                "С точностью до 0,01 окно показывает x1=0, хотя корень не равен нулю." },
-            { "≈ 0\n", "≈ 0," } },
-        { "x^2-0,4x=0", 0, { "x₁ = 0, x₂ = 2/5 = 0,4" }, { "≈ 0" } },
+            { "x₁ = 1/100000 = 0,00001 ≈ 0,00, x₂ = −1/100000 = −0,00001 ≈ 0,00",
+                "С точностью до 0,01 окно показывает x1=0, хотя корень не равен нулю: x₁ = "
+                "0,00001.",
+                "Ответ: −0,00001; 0,00001." },
+            { "10⁻⁵" } },
+        { "x^2-0,4x=0", 0,
+            { "x₁ = 0, x₂ = 2/5 = 0,4 ≈ 0",
+                "С точностью до целых окно показывает x2=0, хотя корень не равен нулю: x₂ = "
+                "0,4." } },
+        { "3x^2+4x-1=0", 0,
+            { "x₁ = (−2 + √7)/3 ≈ 0", "x₂ = (−2 − √7)/3 ≈ −2",
+                "С точностью до целых окно показывает x1=0, хотя корень не равен нулю: x₁ ≈ 0,215.",
+                "Ответ: (−2 − √7)/3 ≈ −2; (−2 + √7)/3 ≈ 0." },
+            { "(−2 + √7)/3 ≈ 0,215" } },
+        { "x^2-1000x+1=0", 2,
+            { "x₂ = 500 − √249999 ≈ 0,00",
+                "С точностью до 0,01 окно показывает x2=0, хотя корень не равен нулю: x₂ ≈ 0,001.",
+                "Ответ: 500 − √249999 ≈ 0,00; 500 + √249999 ≈ 1000,00." },
+            { "≈ 0,001;" } },
+        { "x^2-10000x+1=0", 0,
+            { "x₂ = 5000 − √24999999 ≈ 0",
+                "С точностью до целых окно показывает x2=0, хотя корень не равен нулю: x₂ ≈ "
+                "1·10⁻⁴.",
+                "Ответ: 5000 − √24999999 ≈ 0; 5000 + √24999999 ≈ 10000." },
+            { "≈ 1·10⁻⁴;" } },
         // ax² = 0 is the third kind of incomplete equation, never a text to rewrite.
         { "25x^2=0", 2,
             { "25x² = 0", "Неполное квадратное уравнение: b = 0, c = 0", "x² = 0", "x = 0",
@@ -573,7 +596,7 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         { "x^2-1E200x+1=0", 2,
             { "D = b² − 4ac = (−10²⁰⁰)² − 4·1·1 = 10⁴⁰⁰ − 4",
                 "x₁ = 5·10¹⁹⁹ + √(2,5·10³⁹⁹ − 1) ≈ 1·10²⁰⁰",
-                "x₂ = 5·10¹⁹⁹ − √(2,5·10³⁹⁹ − 1) ≈ 1·10⁻²⁰⁰" } },
+                "x₂ = 5·10¹⁹⁹ − √(2,5·10³⁹⁹ − 1) ≈ 0,00" } },
         // Written compactly, a long number is a sum: bracketed after a minus sign, before a
         // letter or a fraction bar, wherever the lines join it to others.
         { "x^2+" + std::string(40, '9') + "x-1E40=0", 2,
@@ -612,8 +635,8 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         // The substituted numbers before cancelling, signs settled at once.
         { "3x^2-6x+1=0", 2,
             { "x₁,₂ = (−b ± √D)/(2a) = (6 ± √24)/6 = (6 ± 2√6)/6 = (3 ± √6)/3",
-                "Иначе, b чётное: k = b/2 = −3, D₁ = k² − ac = 9 − 3 = 6, x₁,₂ = (−k ± √D₁)/a = "
-                "(3 ± √6)/3",
+                "Иначе, b чётное: k = b/2 = −3, D₁ = k² − ac = (−3)² − 3·1 = 9 − 3 = 6, x₁,₂ = "
+                "(−k ± √D₁)/a = (3 ± √6)/3",
                 "x₁ = (3 + √6)/3 ≈ 1,82", "x₂ = (3 − √6)/3 ≈ 0,18" } },
         { "x^2+x-12=0", 2, { "D = b² − 4ac = 1² − 4·1·(−12) = 1 + 48 = 49", "Ответ: −4; 3." },
             { "− (−" } },
@@ -621,15 +644,43 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         { "2x^2+4x=0", 2,
             { "2x(x + 2) = 0", "x = 0 или x + 2 = 0", "x₁ = 0, x₂ = −2", "Ответ: −2; 0." } },
         { "x^2+5x=0", 2, { "x(x + 5) = 0", "x = 0 или x + 5 = 0", "x₁ = 0, x₂ = −5" } },
+        // Decimals multiplied away with a made positive in one step; the common factor taken
+        // out, so that each root follows from its bracket.
+        { "1,2x^2-3,6x=0", 2,
+            { "Умножим обе части на 5: 6x² − 18x = 0", "6x(x − 3) = 0", "x = 0 или x − 3 = 0",
+                "x₁ = 0, x₂ = 3", "Ответ: 0; 3." },
+            { "(1,2x" } },
+        { "-0,5x^2+2x=0", 2,
+            { "Умножим обе части на −2: x² − 4x = 0", "x(x − 4) = 0", "x = 0 или x − 4 = 0",
+                "x₁ = 0, x₂ = 4" },
+            { "на −1:" } },
+        { "-2,9x^2+5x+1=0", 2, { "Умножим обе части на −10: 29x² − 50x − 10 = 0" },
+            { "на 10:", "на −1:" } },
         // The second way for an even b.
         { "x^2-4x-68=0", 2,
-            { "Иначе, b чётное: k = b/2 = −2, D₁ = k² − ac = 4 + 68 = 72, x₁,₂ = −k ± √D₁ = 2 ± "
-              "√72 = 2 ± 6√2",
+            { "Иначе, b чётное: k = b/2 = −2, D₁ = k² − ac = (−2)² − 1·(−68) = 4 + 68 = 72, x₁,₂ "
+              "= −k ± √D₁ = 2 ± √72 = 2 ± 6√2",
                 "Ответ: 2 − 6√2 ≈ −6,49; 2 + 6√2 ≈ 10,49." } },
         // Trailing zeros kept at the chosen precision.
         { "3x^2+15x+9=0", 2,
             { "Разделим обе части на 3: x² + 5x + 3 = 0", "x₁ = (−5 + √13)/2 ≈ −0,70",
                 "x₂ = (−5 − √13)/2 ≈ −4,30" } },
+        // The factored form writes both factors alike.
+        { "x^2+2x-1=0", 2, { "x² + 2x − 1 = (x + 1 − √2)(x + 1 + √2)" }, { "(x − (" } },
+        { "x^2-4x-68=0", 2, { "x² − 4x − 68 = (x − 2 − 6√2)(x − 2 + 6√2)" } },
+        { "3x^2+4x-1=0", 2, { "3x² + 4x − 1 = 3(x + (2 − √7)/3)(x + (2 + √7)/3)" } },
+        { "x^2-3=0", 2, { "x² − 3 = (x − √3)(x + √3)" } },
+        // One kind of number where the roots join: a finite decimal beside a fraction that is
+        // not one is written as a fraction too; a fraction under a root that is simplified.
+        { "6x^2+x-2=0", 2,
+            { "x₁ = (−1 + 7)/12 = 1/2 = 0,5", "x₁ + x₂ = 1/2 + (−2/3) = −1/6 = −b/a ✓",
+                "x₁·x₂ = (1/2)·(−2/3) = −1/3 = c/a ✓", "6x² + x − 2 = 6(x − 1/2)(x + 2/3)",
+                "Ответ: −2/3; 1/2." },
+            { "0,5 +", "0,5·", "(x − 0,5)", "; 0,5." } },
+        { "2x^2-1=0", 2, { "x² = 1/2", "x = ±√(1/2) = ±√2/2" }, { "√0,5" } },
+        { "x^2-0,25=0", 2, { "x² = 0,25", "x = ±√0,25 = ±0,5" } },
+        // Each form of a value once.
+        { "x^2-2=0", 2, { "x² = 2", "x = ±√2", "Ответ: −√2 ≈ −1,41; √2 ≈ 1,41." } },
         // The factored form and the vertex of the graph's parabola.
         { "x^2-9x+7=0", 2,
             { "x² − 9x + 7 = (x − (9 + √53)/2)(x − (9 − √53)/2)",
@@ -638,17 +689,22 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         { "-x^2+2x+8=0", 2,
             { "x² − 2x − 8 = (x − 4)(x + 2)",
                 "Вершина параболы y = −x² + 2x + 8: x₀ = −b/(2a) = 1; y₀ = −1² + 2·1 + 8 = 9" } },
-        // Complex roots only as a remark after the answer.
+        // Complex roots only as a remark before the answer, which nothing after contradicts;
+        // over a common denominator, i before the root.
         { "x^2+4=0", 2,
-            { "x² = −4", "Квадрат числа не бывает отрицательным: корней нет", "Ответ: корней нет.",
-                "(Для знающих комплексные числа: x₁,₂ = ±2i.)" },
+            { "x² = −4", "Квадрат числа не бывает отрицательным: корней нет",
+                "(Для знающих комплексные числа: x₁,₂ = ±2i.)", "Ответ: корней нет." },
             { "Комплексные корни" } },
         { "x^2+0x+5=0", 1,
-            { "x² + 5 = 0", "x² = −5", "Ответ: корней нет.",
-                "(Для знающих комплексные числа: x₁,₂ = ±√5·i.)" } },
+            { "x² + 5 = 0", "x² = −5", "(Для знающих комплексные числа: x₁,₂ = ±i√5.)",
+                "Ответ: корней нет." } },
         { "x^2-9x+21=0", 2,
-            { "D < 0: корней нет", "Ответ: корней нет.",
-                "(Для знающих комплексные числа: x₁,₂ = 4,5 ± (√3/2)·i.)" } },
+            { "D < 0: корней нет", "(Для знающих комплексные числа: x₁,₂ = (9 ± i√3)/2.)",
+                "Ответ: корней нет." } },
+        { "x^2+x+1=0", 2, { "(Для знающих комплексные числа: x₁,₂ = (−1 ± i√3)/2.)" } },
+        { "x^2+2x+5=0", 2, { "(Для знающих комплексные числа: x₁,₂ = −1 ± 2i.)" } },
+        { "2x^2+2x+1=0", 2, { "(Для знающих комплексные числа: x₁,₂ = (−1 ± i)/2.)" } },
+        { "4x^2+3=0", 2, { "(Для знающих комплексные числа: x₁,₂ = ±i√3/2.)" } },
         // A lone constant.
         { "0x^2+0x+5=0", 2,
             { "Получается 5 = 0 — неверное равенство: корней нет",
@@ -661,7 +717,11 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
                 "x = −6/5 = −1,2", "Ответ: −1,2." } },
         { "0x^2+0=0", 2, { "Ответ: x — любое число." } },
         // Powers of ten, and no wall of digits.
-        { "x^2-1000000x+1=0", 2, { "x₂ = 500000 − 127√15500031 ≈ 1·10⁻⁶" }, { "E−", "E-" } },
+        { "x^2-1000000x+1=0", 2,
+            { "x₂ = 500000 − 127√15500031 ≈ 0,00",
+                "С точностью до 0,01 окно показывает x2=0, хотя корень не равен нулю: x₂ ≈ "
+                "1·10⁻⁶." },
+            { "E−", "E-" } },
         { "x^2-" + digits300 + "x+1=0", 2, { "D > 0: два корня" } },
         { digits300 + "x^2-" + digits300 + "x-" + digits300 + "=0", 2,
             { "Разделим обе части на общий множитель коэффициентов, ≈ 1,23457·10³⁰⁵: x² − x − 1 = "
@@ -681,9 +741,8 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         for (const char* part : { "double", "→", ")/1\n", ")/1 " })
             EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
         EXPECT_LE(LongestDigitRun(text), 30u) << text;
-        const std::size_t answer = steps.lines.back().starts_with("(Для знающих") ? 2 : 1;
-        ASSERT_GE(steps.lines.size(), answer);
-        EXPECT_TRUE(steps.lines[steps.lines.size() - answer].starts_with("Ответ: ")) << text;
+        ASSERT_FALSE(steps.lines.empty());
+        EXPECT_TRUE(steps.lines.back().starts_with("Ответ: ")) << text;
     }
 }
 
@@ -700,7 +759,8 @@ TEST(SolutionSteps, EveryExactLinkHolds)
             + "1=0",
         nines + "x^2+1" + std::string(39, '9') + "8x=0", "x^2+2x-" + nines + "=0",
         "x^2+2x+" + nines + "=0", "x^2+" + std::string(39, '9') + "8x-" + nines + "=0",
-        "3x^2-" + nines + "x=0", "x^2-1E40x+1E40=0" };
+        "3x^2-" + nines + "x=0", "x^2-1E40x+1E40=0", "x^2-4x-68=0", "3x^2-6x+1=0", "6x^2+x-2=0",
+        "-0,5x^2+2x=0", "1,2x^2-3,6x=0", "-2,9x^2+5x+1=0", "2x^2-1=0" };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         for (const std::string& line : SolveSteps(text, 2, ",").lines)
@@ -730,19 +790,21 @@ TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
     };
     const Case cases[] = {
         // b written as its first digits: D is found approximately, its root is not simplified,
-        // and the check by the roots ends in "≈", though the product is exactly 1.
+        // and the check by the roots ends in "≈" with no mark, though the product is exactly 1.
         { "x^2-" + digits + "x+1=0",
             { "D = b² − 4ac = (≈ −1,23457·10⁷⁹)² − 4·1·1 ≈ 1,52416·10¹⁵⁸ − 4 ≈ 1,52416·10¹⁵⁸",
                 "x₁,₂ = (−b ± √D)/(2a) = (≈ 1,23457·10⁷⁹ ± √(≈ 1,52416·10¹⁵⁸))/2",
-                "x₁·x₂ = (≈ 1,52416·10¹⁵⁸ − (≈ 1,52416·10¹⁵⁸))/4 ≈ 1 ≈ c/a ✓" },
-            { "113√(≈ 1,19364·10¹⁵⁴))/2 =", "= 1 = c/a" } },
-        // Two equal roots: the difference of two equal-looking approximations is not exactly 0.
+                "x₁·x₂ = (≈ 1,52416·10¹⁵⁸ − (≈ 1,52416·10¹⁵⁸))/4 ≈ 1 ≈ c/a" },
+            { "113√(≈ 1,19364·10¹⁵⁴))/2 =", "= 1 = c/a", "✓" } },
+        // Two equal roots: the difference of two equal-looking approximations is not exactly 0,
+        // and confirms nothing.
         { "x^2-" + twice + "x+" + square + "=0",
             { "D = b² − 4ac = (≈ −2,46914·10⁷⁹)² − 4·1·(≈ 1,52416·10¹⁵⁸) ≈ 6,09663·10¹⁵⁸ − (≈ "
               "6,09663·10¹⁵⁸) ≈ 0",
                 "D = 0: один корень",
                 "Проверка: (≈ 1,23457·10⁷⁹)² − (≈ 2,46914·10⁷⁹)·(≈ 1,23457·10⁷⁹) + (≈ "
-                "1,52416·10¹⁵⁸) ≈ 1,52416·10¹⁵⁸ − (≈ 3,04832·10¹⁵⁸) + (≈ 1,52416·10¹⁵⁸) ≈ 0 ✓" } },
+                "1,52416·10¹⁵⁸) ≈ 1,52416·10¹⁵⁸ − (≈ 3,04832·10¹⁵⁸) + (≈ 1,52416·10¹⁵⁸) ≈ 0" },
+            { "✓" } },
         { "x^2-1" + std::string(39, '9') + "8x+" + std::string(39, '9') + "8" + std::string(39, '0')
                 + "1=0",
             { "D = b² − 4ac = (−2·10⁴⁰ + 2)² − 4·1·(≈ 1·10⁸⁰) ≈ 4·10⁸⁰ − (≈ 4·10⁸⁰) ≈ 0" } },
@@ -750,7 +812,7 @@ TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
         { "x^2-" + withSquare + "=0",
             { "x² ≈ 1·10⁸⁸", "x = ±√(≈ 1·10⁸⁸)",
                 "x₁ = 28√(≈ 1,27551·10⁸⁵) ≈ 1·10⁴⁴, x₂ = −28√(≈ 1,27551·10⁸⁵) ≈ −1·10⁴⁴",
-                "x₁ + x₂ = 28√(≈ 1,27551·10⁸⁵) + (−28√(≈ 1,27551·10⁸⁵)) ≈ 0 ≈ −b/a ✓" },
+                "x₁ + x₂ = 28√(≈ 1,27551·10⁸⁵) + (−28√(≈ 1,27551·10⁸⁵)) ≈ 0 ≈ −b/a" },
             { "±28√" } },
         // A root of D worked out exactly still follows a D given by its first digits, after ≈.
         { "x^2+" + nines + "x-1E40=0",
@@ -773,6 +835,66 @@ TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
         }
         for (const std::string& part : expected.absent)
             EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
+// A typed decimal of more than eight significant digits whose exact values would be longer
+// than a line can bear is solved with approximate values, said once: no exact sum with an
+// approximate term, no check that confirms nothing. Eight digits, or short exact values, keep
+// the exact way.
+TEST(SolutionSteps, GivesLongTypedDecimalsApproximately)
+{
+    const std::string said = "Коэффициенты длинные: дальше значения приближённые.";
+    struct Case {
+        std::string text;
+        int precision;
+        Strings lines;
+        bool approximately = true;
+    };
+    const Case cases[] = {
+        { "3,14159265358x^2-4=0", 2,
+            { said, "a ≈ 3,14159, b = 0, c = −4", "x² = −c/a ≈ 1,27324", "x₁ ≈ 1,13, x₂ ≈ −1,13",
+                "Ответ: ≈ −1,13; ≈ 1,13." } },
+        { "x^2-3,14159265358x+1=0", 2,
+            { said, "a = 1, b ≈ −3,14159, c = 1", "D = b² − 4ac ≈ 5,8696", "D > 0: два корня",
+                "x₁ ≈ 2,78", "x₂ ≈ 0,36", "Вершина параболы: x₀ = −b/(2a) ≈ 1,57; y₀ ≈ −1,47",
+                "Ответ: ≈ 0,36; ≈ 2,78." } },
+        { "3,14159265358979323846264338327950288x^2+2x-1=0", 1,
+            { "(≈ 3,14159)x² + 2x − 1 = 0", said, "D = b² − 4ac ≈ 16,5664",
+                "Ответ: ≈ −1,0; ≈ 0,3." } },
+        { "1,23456789123x^2-2,4691357824x=0", 0,
+            { said, "x(1,23456789123x − 2,4691357824) = 0", "x₁ = 0, x₂ = −b/a ≈ 2",
+                "Ответ: 0; ≈ 2." } },
+        { "x^2+3,14159265358x+10=0", 2,
+            { said, "D = b² − 4ac ≈ −30,1304", "D < 0: корней нет",
+                "(Для знающих комплексные числа: x₁,₂ ≈ −1,57 ± 2,74i.)", "Ответ: корней нет." } },
+        { "x^2-3,14159265x+1=0", 2, { said, "a = 1, b = −3,14159265, c = 1" } },
+        { "x^2-3,1415926x+1=0", 2,
+            { "x₁ = (15707963 + √146740101609369)/10000000 ≈ 2,78",
+                "x₁·x₂ = (246740101609369 − 146740101609369)/100000000000000 = 1 = c/a ✓" },
+            false },
+        { "x^2-1,00000001x=0", 2, { "x₁ = 0, x₂ = 100000001/100000000 = 1,00000001 ≈ 1,00" },
+            false },
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text + " at " + std::to_string(expected.precision));
+        const SolutionSteps steps = SolveSteps(expected.text, expected.precision, ",");
+        const std::string text = Lines(steps);
+        auto at = steps.lines.begin();
+        for (const std::string& line : expected.lines) {
+            at = std::find(at, steps.lines.end(), line);
+            EXPECT_NE(at, steps.lines.end()) << "missing or out of order: " << line << "\n" << text;
+        }
+        EXPECT_EQ(std::count(steps.lines.begin(), steps.lines.end(), said),
+            expected.approximately ? 1 : 0)
+            << text;
+        if (!expected.approximately)
+            continue;
+        for (const char* part : { "✓", "✗", "+ ≈", "− ≈", "+ (≈", "− (≈", "Виета" })
+            EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
+        // No exact root of a number: √ stands only in the formula's √D.
+        for (const char after : std::string("(123456789"))
+            EXPECT_EQ(text.find("√" + std::string(1, after)), std::string::npos) << text;
     }
 }
 

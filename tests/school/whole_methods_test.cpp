@@ -318,6 +318,9 @@ TEST(WholeEquations, SolvedByTheSchoolsMethods)
         { "0,5x^3-2x=0", "factor-x", { "-2", "0", "2" }, {},
             { "0,5x³ − 2x = 0", "Вынесем x за скобки: x(0,5x² − 2) = 0" } },
         { "x³ − 8 = 0", "whole", { "2" }, { "power-of-x" }, { "x³ = 8", "x = 2", "Ответ: 2." } },
+        // Each line once: x⁴ = 0 and x = 0 are their own first lines.
+        { "x^4=0", "factor-x", { "0" }, { "power-of-x" }, { "x⁴ = 0", "x = 0", "Ответ: 0." } },
+        { "x^4+x^2=0", "whole", { "0" }, {}, { "Общий корень: x = 0", "Ответ: 0." } },
         { "x^3-6x^2+11x-6=0", "whole", { "1", "2", "3" },
             { "rational-root", "zero-product", "linear", "discriminant" },
             { "Подберём корень среди делителей свободного члена −6: x = 1, так как при x = 1 левая "
@@ -336,6 +339,8 @@ TEST(WholeEquations, SolvedByTheSchoolsMethods)
             { "Ответ: −2." } },
         // Another letter: every step written in it, the substitution in a letter of its own.
         { "y² − 25 = 0", "", { "-5", "5" }, {}, { "y² = 25", "Ответ: −5; 5." } },
+        { "x² = 2", "", { "-sqrt(2)", "sqrt(2)" }, {},
+            { "x² = 2", "x = ±√2", "Ответ: −√2 ≈ −1,41; √2 ≈ 1,41." } },
         { "(z − 1)(z + 2) = 0", "whole", { "-2", "1" }, { "zero-product", "linear" },
             { "z − 1 = 0", "z = 1", "Ответ: −2; 1." } },
         { "t⁴ − 5t² + 4 = 0", "biquadratic", { "-2", "-1", "1", "2" }, {},
@@ -361,6 +366,9 @@ TEST(WholeEquations, SolvedByTheSchoolsMethods)
         }
         EXPECT_TRUE(
             school.steps.lines.back().starts_with(c.text.starts_with("y") ? "Ответ" : "Ответ: "));
+        EXPECT_EQ(std::adjacent_find(school.steps.lines.begin(), school.steps.lines.end()),
+            school.steps.lines.end())
+            << "a line written twice";
     }
 }
 
