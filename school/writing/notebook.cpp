@@ -325,6 +325,24 @@ namespace {
             }
         }
 
+        // D = b² − 4ac (times 4) or D₁ = k² − ac (times 1) with the numbers in place, then
+        // its two products, then its value: "(−9)² − 4·1·7", "81 − 28", "53".
+        std::vector<Form> discriminantForms(const Rational& base, int times) const
+        {
+            const Rational& a = m_reduced.a;
+            const Rational& c = m_reduced.c;
+            const WrittenNumber wbase = written(base);
+            const WrittenNumber wa = written(a);
+            const WrittenNumber wc = written(c);
+            const std::string product
+                = times == 1 ? Factor(wa, true) : std::to_string(times) + "·" + Factor(wa, false);
+            const Form substituted { Grouped(wbase) + "² − " + product + "·" + Factor(wc, false),
+                Within({ wbase.approximation, wa.approximation, wc.approximation }) };
+            return { substituted,
+                Settled(form(Rational(base * base)), Rational(-times * a * c), m_separator),
+                form(Rational(base * base - times * a * c)) };
+        }
+
         void writeCoefficients()
         {
             add(Chain({ "a" }, { form(m_reduced.a) }) + ", " + Chain({ "b" }, { form(m_reduced.b) })
@@ -341,16 +359,7 @@ namespace {
             const Rational& b = m_reduced.b;
             const Rational& c = m_reduced.c;
             const Rational d = b * b - 4 * a * c;
-            const WrittenNumber wa = written(a);
-            const WrittenNumber wb = written(b);
-            const WrittenNumber wc = written(c);
-            const Form substituted { Grouped(wb) + "² − 4·" + Factor(wa, false) + "·"
-                    + Factor(wc, false),
-                Within({ wb.approximation, wa.approximation, wc.approximation }) };
-            add(Chain({ "D = b² − 4ac" },
-                { substituted, Settled(form(Rational(b * b)), Rational(-4 * a * c), m_separator),
-                    form(d) },
-                true));
+            add(Chain({ "D = b² − 4ac" }, discriminantForms(b, 4), true));
             if (d == 0) {
                 add("D = 0: один корень");
                 const WrittenNumber top = written(Rational(-b));
@@ -424,18 +433,9 @@ namespace {
             const Rational k = b / 2;
             const Rational d1 = k * k - a * c;
             const std::string formula = a == 1 ? "−k ± √D₁" : "(−k ± √D₁)/a";
-            const WrittenNumber wk = written(k);
-            const WrittenNumber wa = written(a);
-            const WrittenNumber wc = written(c);
-            const Form substituted { Grouped(wk) + "² − " + Factor(wa, true) + "·"
-                    + Factor(wc, false),
-                Within({ wk.approximation, wa.approximation, wc.approximation }) };
             add(Chain({ "Иначе, b чётное: k = b/2" }, { form(k) }) + ", "
-                + Chain({ "D₁ = k² − ac" },
-                    { substituted, Settled(form(Rational(k * k)), Rational(-a * c), m_separator),
-                        form(d1) },
-                    true)
-                + ", " + Chain({ "x₁,₂ = " + formula }, plusMinus(Rational(-k), d1, a), true));
+                + Chain({ "D₁ = k² − ac" }, discriminantForms(k, 1), true) + ", "
+                + Chain({ "x₁,₂ = " + formula }, plusMinus(Rational(-k), d1, a), true));
         }
 
         // x₁ = (5 + 1)/2 = 3 for a rational root, x₁ = (9 + √53)/2 ≈ 8,14 for another.

@@ -13,6 +13,17 @@
 namespace {
 
 using namespace quadratic;
+
+// Each expected line among `lines`, in the order given; `text` is all of them, for the message.
+void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected,
+    const std::string& text)
+{
+    auto at = lines.begin();
+    for (const std::string& line : expected) {
+        at = std::find(at, lines.end(), line);
+        EXPECT_NE(at, lines.end()) << "missing or out of order: " << line << "\n" << text;
+    }
+}
 using Strings = std::vector<std::string>;
 
 // Reads the notation of the exact values (integers, + - * /, parentheses, sqrt(N), I) into a
@@ -731,11 +742,7 @@ TEST(SolutionSteps, WritesTheStepsAsATeacherMarksThem)
         SCOPED_TRACE(expected.text.substr(0, 60) + " at " + std::to_string(expected.precision));
         const SolutionSteps steps = SolveSteps(expected.text, expected.precision, ",");
         const std::string text = Lines(steps);
-        auto at = steps.lines.begin();
-        for (const std::string& line : expected.lines) {
-            at = std::find(at, steps.lines.end(), line);
-            EXPECT_NE(at, steps.lines.end()) << "missing or out of order: " << line << "\n" << text;
-        }
+        ExpectInOrder(steps.lines, expected.lines, text);
         for (const std::string& part : expected.absent)
             EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
         for (const char* part : { "double", "→", ")/1\n", ")/1 " })
@@ -828,11 +835,7 @@ TEST(SolutionSteps, NeverTakesAnApproximateNumberAsExact)
         SCOPED_TRACE(expected.text.substr(0, 60));
         const SolutionSteps steps = SolveSteps(expected.text, 2, ",");
         const std::string text = Lines(steps);
-        auto at = steps.lines.begin();
-        for (const std::string& line : expected.lines) {
-            at = std::find(at, steps.lines.end(), line);
-            EXPECT_NE(at, steps.lines.end()) << "missing or out of order: " << line << "\n" << text;
-        }
+        ExpectInOrder(steps.lines, expected.lines, text);
         for (const std::string& part : expected.absent)
             EXPECT_EQ(text.find(part), std::string::npos) << part << "\n" << text;
     }
@@ -880,11 +883,7 @@ TEST(SolutionSteps, GivesLongTypedDecimalsApproximately)
         SCOPED_TRACE(expected.text + " at " + std::to_string(expected.precision));
         const SolutionSteps steps = SolveSteps(expected.text, expected.precision, ",");
         const std::string text = Lines(steps);
-        auto at = steps.lines.begin();
-        for (const std::string& line : expected.lines) {
-            at = std::find(at, steps.lines.end(), line);
-            EXPECT_NE(at, steps.lines.end()) << "missing or out of order: " << line << "\n" << text;
-        }
+        ExpectInOrder(steps.lines, expected.lines, text);
         EXPECT_EQ(std::count(steps.lines.begin(), steps.lines.end(), said),
             expected.approximately ? 1 : 0)
             << text;
