@@ -29,6 +29,7 @@ private slots:
     void init();
     void cleanup();
 
+    void windowIsBuiltOnFirstUseAndRaisedAfter_data();
     void windowIsBuiltOnFirstUseAndRaisedAfter();
     void showsEverySolveAndTheHintWhileResultsAreHidden();
     void usesTheSeparatorOfItsSolve();
@@ -58,6 +59,12 @@ private:
     void type(const QString& text);
     void solve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
     void chooseFromMenu(const char* item);
+    // «Ход решения» on the menu bar, beside «Справка».
+    void clickOnMenuBar();
+    void openSteps(bool fromMenuBar)
+    {
+        fromMenuBar ? clickOnMenuBar() : chooseFromMenu("stepsItem");
+    }
     void activateForm();
     // Gives the equation box the focus without a key, the caret at the end of its text.
     void clickEquationEnd()
@@ -101,6 +108,15 @@ void StepsFromMenuTests::chooseFromMenu(const char* item)
     QTRY_VERIFY(!menu->isVisible());
 }
 
+void StepsFromMenuTests::clickOnMenuBar()
+{
+    auto* bar = control<QMenuBar>("MainMenu1");
+    QTest::mouseClick(
+        bar, Qt::LeftButton, {}, bar->actionGeometry(control<QAction>("stepsItem")).center());
+    // A plain item of the bar opens no menu.
+    QVERIFY(!control<QMenu>("N1")->isVisible());
+}
+
 void StepsFromMenuTests::activateForm()
 {
     // The offscreen platform activates every window it shows; a user clicks the main window.
@@ -108,15 +124,23 @@ void StepsFromMenuTests::activateForm()
     QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
 }
 
+void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter_data()
+{
+    QTest::addColumn<bool>("fromMenuBar");
+    QTest::newRow("«Справка» → «Ход решения»") << false;
+    QTest::newRow("«Ход решения» on the menu bar") << true;
+}
+
 void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter()
 {
+    QFETCH(bool, fromMenuBar);
     QVERIFY(!stepsWindow());
     type(u"x^2-9x+7=0"_s);
     solve();
     QVERIFY(!stepsWindow());
 
     // Opened after a Solve, it shows that Solve.
-    chooseFromMenu("stepsItem");
+    openSteps(fromMenuBar);
     QWidget* window = stepsWindow();
     QVERIFY(window);
     QTRY_VERIFY(window->isVisible());
@@ -132,7 +156,7 @@ void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter()
     QVERIFY(!solveButton()->isEnabled());
 
     // Chosen again while open, the same window comes to the front.
-    chooseFromMenu("stepsItem");
+    openSteps(fromMenuBar);
     QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
     QCOMPARE(m_form->findChildren<QWidget*>(u"StepsWindow"_s).size(), 1);
 
@@ -140,7 +164,7 @@ void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter()
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     activateForm();
-    chooseFromMenu("stepsItem");
+    openSteps(fromMenuBar);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(stepsWindow(), window);
 }
