@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ private slots:
     void usesTheSeparatorOfItsSolve();
     void solveThatFailsStillShowsItsSteps();
     void typedEquationGoesToTheMainWindowAsIfTypedThere();
+    void stepsCoverNoControlOfTheMainWindow();
 
 private:
     TStepsWindow* stepsWindow() const { return m_form->findChild<TStepsWindow*>(u"StepsWindow"_s); }
@@ -278,6 +280,28 @@ void StepsFromMenuTests::typedEquationGoesToTheMainWindowAsIfTypedThere()
     QCOMPARE(line->text(), u"x^2-16=0"_s);
     QCOMPARE(stepsText(), Expected("x^2-16=0", 0, "."));
     QCOMPARE(m_errors, QStringList());
+}
+
+// On any screen, magnified or not (ctest runs this at 200 % on 1600×1000 as well), the steps
+// window opens beside the main window's controls, smaller where it must be, on the screen.
+void StepsFromMenuTests::stepsCoverNoControlOfTheMainWindow()
+{
+    type(u"x^2-9x+7=0"_s);
+    solve();
+    clickOnMenuBar();
+    TStepsWindow* window = stepsWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect steps = window->frameGeometry();
+    QVERIFY(window->screen()->availableGeometry().contains(steps));
+    QVERIFY(window->width() >= window->minimumWidth());
+    for (const char* name : { "MainMenu1", "EditUravn", "butStart", "StaticText1", "StaticText2",
+             "StaticText3", "SpinEdit1", "StaticText4" }) {
+        const QWidget* covered = control<QWidget>(name);
+        QVERIFY2(covered->isVisible(), name);
+        const QRect onScreen(covered->mapToGlobal(QPoint(0, 0)), covered->size());
+        QVERIFY2(!steps.intersects(onScreen), name);
+    }
 }
 
 int main(int argc, char* argv[])
