@@ -2,6 +2,7 @@
 
 #include "step_line_breaks.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMimeData>
@@ -38,6 +39,8 @@ TStepsText::TStepsText(QWidget* parent)
     m_pinned->hide();
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TStepsText::pinLastLine);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TStepsText::pinLastLine);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        &TStepsText::pinLastLine);
 }
 
 void TStepsText::setLines(const QStringList& lines)

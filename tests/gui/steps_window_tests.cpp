@@ -1020,9 +1020,15 @@ void StepsWindowTests::answerIsInViewWithoutScrolling()
     auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
     auto* pinned = text->findChild<QLabel*>(u"StepsAnswer"_s);
     QScrollBar* scroll = text->verticalScrollBar();
-    TypeOver(line, equation);
-    QTest::keyClick(line, Qt::Key_Return);
-    QCOMPARE(text->text(), SchoolText(equation.toUtf8().constData(), 2));
+    // After the steps of another equation with their graph, and after a refusal without one.
+    for (const QString& before : { u"x^2-1=0"_s, u"x^2+#=0"_s }) {
+        TypeOver(line, before);
+        QTest::keyClick(line, Qt::Key_Return);
+        TypeOver(line, equation);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(text->text(), SchoolText(equation.toUtf8().constData(), 2));
+        QVERIFY(AnswerInView(*text));
+    }
 
     for (const QSize size : { window.minimumSize(), opening }) {
         window.resize(size);
