@@ -37,10 +37,10 @@ TStepsText::TStepsText(QWidget* parent)
     m_pinned->setAutoFillBackground(true);
     m_pinned->setMargin(static_cast<int>(document()->documentMargin()));
     m_pinned->hide();
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TStepsText::pinLastLine);
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TStepsText::pinLastLine);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TStepsText::pinAnswer);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TStepsText::pinAnswer);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-        &TStepsText::pinLastLine);
+        &TStepsText::pinAnswer);
 }
 
 void TStepsText::setLines(const QStringList& lines)
@@ -73,10 +73,10 @@ void TStepsText::layOut()
         setPlainText(shown.join(u'\n'));
         verticalScrollBar()->setValue(scrolled);
     }
-    pinLastLine();
+    pinAnswer();
 }
 
-void TStepsText::pinLastLine()
+void TStepsText::pinAnswer()
 {
     // Setting the text and pinning change the room of the lines, which brings this back.
     if (m_arranging)
@@ -114,7 +114,7 @@ void TStepsText::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);
     layOut();
-    pinLastLine();
+    pinAnswer();
 }
 
 QString TStepsText::text() const { return AsWritten(toPlainText()); }

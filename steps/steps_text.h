@@ -32,7 +32,7 @@ private:
     void layOut();
     // Pins the answer under the other lines while it is out of view, and takes it away once the
     // pane shows it.
-    void pinLastLine();
+    void pinAnswer();
 
     QStringList m_lines;
     int m_laidOutWidth = -1;

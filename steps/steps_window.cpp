@@ -223,11 +223,15 @@ void TStepsWindow::placeBeside(const QWidget& window)
         = [&](const QRect& room) { return fits(room, narrowest) ? room : QRect(); };
     // The first side with room for the window as it is; else the largest where it fits shrunk,
     // down to its narrowest; else the largest of all, where it covers the least.
-    QRect room = fits(right, wanted) ? right
-        : fits(left, wanted)         ? left
-        : fits(below, wanted)
-        ? below
-        : largest({ fitsNarrowest(right), fitsNarrowest(left), fitsNarrowest(below) });
+    QRect room;
+    for (const QRect& side : { right, left, below }) {
+        if (fits(side, wanted)) {
+            room = side;
+            break;
+        }
+    }
+    if (!room.isValid())
+        room = largest({ fitsNarrowest(right), fitsNarrowest(left), fitsNarrowest(below) });
     if (!room.isValid())
         room = largest({ right, left, below });
     if (!room.isValid())
