@@ -226,6 +226,7 @@ private slots:
     void escapeCloses();
     void graphFollowsTheWindowSize();
     void opensWhereItCoversNoControl();
+    void rowsStandOneUnderAnotherWhenNarrow();
     void wrapsOnlyBetweenTheParts();
     void showsNoCaret();
     void savesAPdfAndPrintsThroughTheirDialogs();
@@ -666,6 +667,42 @@ void StepsWindowTests::opensWhereItCoversNoControl()
     window.placeBeside(main);
     QVERIFY(screen.contains(window.geometry()));
     QVERIFY(!window.frameGeometry().intersects(main.frameGeometry()));
+}
+
+// Side by side at the size it opens with; one under another at its narrowest, where every
+// control is still whole and none lies over another.
+void StepsWindowTests::rowsStandOneUnderAnotherWhenNarrow()
+{
+    TStepsWindow window;
+    window.showSteps(u"x^2-9x+7=0"_s, X2Minus9XPlus7(), u","_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QWidget*> controls { window.findChild<QLineEdit*>(u"schoolEquation"_s) };
+    for (const char* name :
+        { "schoolSolveButton", "toMainWindowButton", "printButton", "savePdfButton" })
+        controls << window.findChild<QPushButton*>(QLatin1StringView(name));
+    const auto sideBySide = [&](int i, int j) {
+        const QRect a = controls[i]->geometry(), b = controls[j]->geometry();
+        return a.top() <= b.bottom() && b.top() <= a.bottom() && a.right() < b.left();
+    };
+    const auto under = [&](int i, int j) {
+        return controls[j]->geometry().top() > controls[i]->geometry().bottom();
+    };
+
+    QTRY_VERIFY(sideBySide(0, 1));
+    QVERIFY(sideBySide(2, 3) && sideBySide(3, 4));
+
+    window.resize(window.minimumSize());
+    QTRY_VERIFY(under(0, 1));
+    QVERIFY(under(2, 3) && under(3, 4));
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect shown = controls[i]->geometry();
+        QVERIFY2(window.rect().contains(shown), qPrintable(controls[i]->objectName()));
+        QVERIFY2(shown.width() >= controls[i]->minimumSizeHint().width(),
+            qPrintable(controls[i]->objectName()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!shown.intersects(controls[j]->geometry()));
+    }
 }
 
 void StepsWindowTests::wrapsOnlyBetweenTheParts()
