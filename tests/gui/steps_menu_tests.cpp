@@ -65,7 +65,10 @@ private:
     void clickOnMenuBar();
     void openSteps(bool fromMenuBar)
     {
-        fromMenuBar ? clickOnMenuBar() : chooseFromMenu("stepsItem");
+        if (fromMenuBar)
+            clickOnMenuBar();
+        else
+            chooseFromMenu("stepsItem");
     }
     void activateForm();
     // Gives the equation box the focus without a key, the caret at the end of its text.
