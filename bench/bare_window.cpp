@@ -81,6 +81,7 @@ public:
         menu->addAction(u"О программе"_s)->setVisible(false);
         menu->addSeparator();
         menu->addAction(u"Выход"_s);
+        menuBar->addAction(u"Ход решения"_s);
 
         move(192, 114);
         resize(537, menuBar->sizeHint().height() + 234);

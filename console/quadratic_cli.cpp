@@ -379,19 +379,19 @@ int RunEquations(
 int WritePdf(Output& out, std::string_view equation, int precision, std::string_view path)
 {
     const std::string separator = LocaleSeparator();
-    const QString title = QString::fromUtf8(equation);
+    const QString typed = QString::fromUtf8(equation);
     const QString documentSeparator = QString::fromStdString(separator);
     Outcome outcome;
     Solve(equation, precision, separator, outcome);
     StepsDocument document;
     if (outcome.accepted) {
         document = DocumentOf(
-            title, StepsOf(equation, outcome, precision, separator), documentSeparator);
+            typed, StepsOf(equation, outcome, precision, separator), documentSeparator);
     } else {
         const SchoolSteps school = SolveSchoolSteps(equation, precision, separator);
         if (school.kind == SchoolKind::Refused)
             return 0;
-        document = DocumentOf(title, school, documentSeparator);
+        document = DocumentOf(typed, school, documentSeparator);
     }
     if (const auto failure = WriteStepsPdf(QString::fromUtf8(path), document)) {
         Complain(out) << failure->toStdString() << "\n";

@@ -170,6 +170,9 @@ void TForm1::createMenus()
     N1->setObjectName(u"N1"_s);
     N1->menuAction()->setObjectName(u"N1"_s);
     N1->addActions({ N2, m_stepsItem, N3, N4, N5 });
+    // The steps are the item used most after a Solve: on the bar itself they are one click
+    // away. The same action, so both places open the window alike.
+    MainMenu1->addAction(m_stepsItem);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "extended.h"
 #include "graph/graph_values.h"
+#include "reading/school_reader.h"
 #include "reducible.h"
 #include "writing/factored_text.h"
 #include "writing/notation.h"
@@ -42,26 +43,43 @@ namespace {
         return c == 0 ? SchoolKind::Identity : SchoolKind::Contradiction;
     }
 
+    // The text as the main window's reader takes it (one byte per character, in `buffer`
+    // where that differs from the UTF-8), what it stored and its exact coefficients.
+    struct WindowReading {
+        std::string_view text;
+        Coefficients stored;
+        TypedCoefficients typed;
+    };
+
+    std::optional<WindowReading> ReadAsWindow(std::string_view text, std::string& buffer)
+    {
+        WindowReading reading { EquationTextFromUtf8(text, buffer), {}, {} };
+        bool accepted = false;
+        try {
+            accepted = ReadEquation(reading.text, reading.stored);
+        } catch (const FloatingPointError&) {
+        }
+        const std::optional<TypedCoefficients> typed
+            = accepted ? ExactCoefficients(reading.text, reading.stored) : std::nullopt;
+        if (!typed)
+            return std::nullopt;
+        reading.typed = *typed;
+        return reading;
+    }
+
     // The text as the main window's reader takes it, when it does.
     std::optional<SchoolSteps> WindowSteps(
         std::string_view text, int precision, std::string_view separator)
     {
         std::string buffer;
-        const std::string_view windowText = EquationTextFromUtf8(text, buffer);
-        Coefficients stored;
-        bool accepted = false;
-        try {
-            accepted = ReadEquation(windowText, stored);
-        } catch (const FloatingPointError&) {
-        }
-        const std::optional<TypedCoefficients> typed
-            = accepted ? ExactCoefficients(windowText, stored) : std::nullopt;
-        if (!typed)
+        const std::optional<WindowReading> window = ReadAsWindow(text, buffer);
+        if (!window)
             return std::nullopt;
+        const TypedCoefficients& typed = window->typed;
         SchoolSteps school;
-        school.kind = KindOf(typed->a, typed->b, typed->c);
+        school.kind = KindOf(typed.a, typed.b, typed.c);
         school.windowReads = true;
-        school.steps = SolveSteps(windowText, stored, precision, separator);
+        school.steps = SolveSteps(window->text, window->stored, precision, separator);
         // The window draws every equation it solves, as it always has.
         school.graph = true;
         return school;
@@ -285,6 +303,21 @@ SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_v
     if (!equation.equation)
         return Refused(equation.refusal);
     return InLetter(SchoolStepsOf(equation, precision, separator), equation.equation->unknown);
+}
+
+std::optional<std::string> NotebookEquation(std::string_view text, std::string_view separator)
+{
+    if (const std::optional<Equation> equation = ReadSchoolEquation(text).equation) {
+        const std::string written = WriteExpression(equation->left, separator) + " = "
+            + WriteExpression(equation->right, separator);
+        return InUnknown({ written }, equation->unknown).front();
+    }
+    std::string buffer;
+    if (const std::optional<WindowReading> window = ReadAsWindow(text, buffer)) {
+        const TypedCoefficients& typed = window->typed;
+        return PolynomialText(typed.a, typed.b, typed.c, separator) + " = 0";
+    }
+    return std::nullopt;
 }
 
 } // namespace quadratic

@@ -74,4 +74,15 @@ std::optional<std::string_view> ReducibleCaseName(SchoolKind kind);
 //                        lines {"Запись не принята: непонятный знак «#» (9-й символ)."}
 SchoolSteps SolveSchoolSteps(std::string_view text, int precision, std::string_view separator);
 
+// The equation `text` (UTF-8) as the notebook writes it, for the title of its steps: each side
+// as typed where the school reader reads it, else the main window's equation from its exact
+// coefficients; nothing for a text neither reads.
+// Examples, with ",":
+//   "x^2-9x+7=0"      -> "x² − 9x + 7 = 0"
+//   "(x-3)(x+3)=7"    -> "(x − 3)(x + 3) = 7"
+//   "y^2/2=y"         -> "y²/2 = y"
+//   "2,5x^2-x+1E-3=0" -> "2,5x² − x + 0,001 = 0" (the school reader takes no exponent)
+//   "x^2+#=0"         -> nothing
+std::optional<std::string> NotebookEquation(std::string_view text, std::string_view separator);
+
 } // namespace quadratic

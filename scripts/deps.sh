@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     libgmp-dev libflint-dev nlohmann-json3-dev
-    fonts-liberation2 locales valgrind poppler-utils
+    fonts-liberation2 fonts-dejavu-core locales valgrind poppler-utils
     xvfb xauth openbox
 )
 # Callers add what only they need, e.g. EXTRA_PACKAGES="clang" for the fuzzers.

@@ -37,6 +37,13 @@ build_package build-package
 deb=$(ls build-package/quadratic_*_amd64.deb)
 echo "== $deb"
 dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Section|Depends|Recommends|Maintainer):'
+# What the program reads from files rather than links: Qt's Russian texts and the steps' font.
+for needed in qt6-translations-l10n fonts-dejavu-core; do
+    if ! dpkg-deb --field "$deb" Depends | grep -qw -- "$needed"; then
+        echo "the package does not depend on $needed" >&2
+        exit 1
+    fi
+done
 
 echo "== lintian"
 lintian_status=0

@@ -56,7 +56,7 @@ void TParabolaGraph::setParabola(
 
 QSize TParabolaGraph::sizeHint() const { return { 480, 320 }; }
 
-QSize TParabolaGraph::minimumSizeHint() const { return { 240, 160 }; }
+QSize TParabolaGraph::minimumSizeHint() const { return { 150, 100 }; }
 
 void TParabolaGraph::paintEvent(QPaintEvent*)
 {

@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -92,20 +93,50 @@ namespace {
         qreal m_top = 0;
     };
 
+    // Qt looks into the session's runtime folder for the marks of a sandbox as it starts an
+    // application and, where the session names none (a build machine, a service, sudo), warns
+    // on stderr and makes one under /tmp. A folder of this run's own, gone with it, keeps the
+    // console quiet; a folder the session names is left as it is.
+    class PrivateRuntimeFolder {
+    public:
+        PrivateRuntimeFolder()
+        {
+            if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+                return;
+            m_folder.emplace();
+            if (m_folder->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder->path()));
+        }
+        ~PrivateRuntimeFolder()
+        {
+            if (m_folder)
+                qunsetenv("XDG_RUNTIME_DIR");
+        }
+        PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+        PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+
+    private:
+        std::optional<QTemporaryDir> m_folder;
+    };
+
 } // namespace
 
-StepsDocument DocumentOf(const QString& title, const SolutionSteps& steps, const QString& separator)
+StepsDocument DocumentOf(
+    const QString& equation, const SolutionSteps& steps, const QString& separator)
 {
-    StepsDocument document { title, {}, steps.parabola, QString::fromStdString(steps.caption),
-        separator };
+    const std::optional<std::string> written
+        = NotebookEquation(equation.toStdString(), separator.toStdString());
+    StepsDocument document { written ? QString::fromStdString(*written) : equation, {},
+        steps.parabola, QString::fromStdString(steps.caption), separator };
     for (const std::string& line : steps.lines)
         document.lines << QString::fromStdString(line);
     return document;
 }
 
-StepsDocument DocumentOf(const QString& title, const SchoolSteps& school, const QString& separator)
+StepsDocument DocumentOf(
+    const QString& equation, const SchoolSteps& school, const QString& separator)
 {
-    StepsDocument document = DocumentOf(title, school.steps, separator);
+    StepsDocument document = DocumentOf(equation, school.steps, separator);
     if (!school.graph) {
         document.parabola.reset();
         document.caption.clear();
@@ -121,27 +152,29 @@ bool PaintDocument(QPagedPaintDevice& device, const StepsDocument& document)
     painter.setPen(Qt::black);
     PageWriter page(device, painter);
 
-    QFont titleFont = ControlFont(titleSize);
+    QFont titleFont = StepsFont(titleSize);
     titleFont.setBold(true);
     page.write(document.title, titleFont);
     page.skip(sectionGap - lineGap);
     for (const QString& line : document.lines)
-        page.write(line, ControlFont(lineSize));
+        page.write(line, StepsFont(lineSize));
 
     if (document.parabola) {
         page.skip(sectionGap);
         const qreal height = page.width() * graphAspect;
         const QRectF graph(0, page.place(height), page.width(), height);
         PaintParabola(painter, graph, *document.parabola, document.caption, document.separator,
-            { ControlFont(graphFontSize), Qt::black, QColor(0xd8, 0xd8, 0xd8) });
+            { StepsFont(graphFontSize), Qt::black, QColor(0xd8, 0xd8, 0xd8) });
     }
     return painter.end();
 }
 
 std::optional<QString> WriteStepsPdf(const QString& path, const StepsDocument& document)
 {
+    std::optional<PrivateRuntimeFolder> runtime;
     std::optional<QGuiApplication> application;
     if (!QCoreApplication::instance()) {
+        runtime.emplace();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
             && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -15,17 +15,20 @@ class QPagedPaintDevice;
 namespace quadratic {
 
 struct StepsDocument {
-    QString title; // the equation as typed
+    QString title; // the equation as the notebook writes it: "x² − 9x + 7 = 0"
     QStringList lines;
     std::optional<Parabola> parabola; // none where a graph would say nothing: 0 = 0, a refusal
     QString caption; // the graph's function: "y = x² − 9x + 7"
     QString separator; // the decimal separator of the lines, for the graph's axes
 };
 
+// The steps of `equation`, as typed, titled with it as the notebook writes it (as typed where
+// no reader takes it).
 StepsDocument DocumentOf(
-    const QString& title, const SolutionSteps& steps, const QString& separator);
+    const QString& equation, const SolutionSteps& steps, const QString& separator);
 // The steps of any school equation, with its graph where it has one worth drawing.
-StepsDocument DocumentOf(const QString& title, const SchoolSteps& school, const QString& separator);
+StepsDocument DocumentOf(
+    const QString& equation, const SchoolSteps& school, const QString& separator);
 
 // Draws `document` on the pages of `device`, which is set up for them already; the graph goes
 // to a page of its own when the lines leave too little room for it. The drawing is scaled to

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -42,12 +45,12 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     setObjectName(u"StepsWindow"_s);
     setWindowTitle(u"Ход решения"_s);
     setAccessibleName(u"Ход решения"_s);
-    setFont(ControlFont(12));
+    setFont(StepsFont(12));
 
     m_equation = new QLineEdit(this);
     m_equation->setObjectName(u"schoolEquation"_s);
     m_equation->setAccessibleName(u"Уравнение"_s);
-    m_equation->setFont(ControlFont(16));
+    m_equation->setFont(StepsFont(16));
     m_equation->setPlaceholderText(u"например, (x − 3)(x + 3) = 7"_s);
     auto* equationLabel = new QLabel(u"&Уравнение:"_s, this);
     equationLabel->setBuddy(m_equation);
@@ -59,7 +62,7 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     m_text = new TStepsText(this);
     m_text->setObjectName(u"StepsText"_s);
     m_text->setAccessibleName(u"Шаги решения"_s);
-    m_text->setFont(ControlFont(16));
+    m_text->setFont(StepsFont(16));
 
     m_graph = new TParabolaGraph(this);
     m_graph->setObjectName(u"StepsGraph"_s);
@@ -87,8 +90,29 @@ TStepsWindow::TStepsWindow(QWidget* parent)
     layout->addWidget(m_text, 1);
     layout->addWidget(m_graph, 1);
     layout->addLayout(buttons);
+
+    // Beside the main window on a small or magnified screen there may be room only for a narrow
+    // strip: there the rows of controls stand one under another, as narrow as their widest.
+    m_rows = { equationRow, buttons };
+    m_wideWidth = layout->minimumSize().width();
+    arrangeRows(QBoxLayout::TopToBottom);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(layout->minimumSize());
     resize(540, 700);
     showHint();
+}
+
+void TStepsWindow::arrangeRows(QBoxLayout::Direction direction)
+{
+    for (QBoxLayout* row : m_rows)
+        row->setDirection(direction);
+}
+
+void TStepsWindow::resizeEvent(QResizeEvent* event)
+{
+    arrangeRows(
+        event->size().width() >= m_wideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    QWidget::resizeEvent(event);
 }
 
 TStepsWindow::~TStepsWindow() = default;
@@ -185,23 +209,34 @@ void TStepsWindow::placeBeside(const QWidget& window)
     const QRect right(QPoint(frame.right() + 1 + gap, screen.top()), screen.bottomRight());
     const QRect left(screen.topLeft(), QPoint(frame.left() - 1 - gap, screen.bottom()));
     const QRect below(QPoint(screen.left(), frame.bottom() + 1 + gap), screen.bottomRight());
-    const auto fits = [&](const QRect& room) {
-        return room.width() >= wanted.width() && room.height() >= wanted.height();
+    const auto fits = [&](const QRect& room, QSize size) {
+        return room.width() >= size.width() && room.height() >= size.height();
     };
-    QRect room = right;
-    if (!fits(right)) {
-        // Where none has room enough, the largest: the window shrinks to it.
-        const auto area = [](const QRect& rect) {
-            return rect.isValid() ? qint64(rect.width()) * rect.height() : 0;
-        };
-        room = fits(left) ? left
-            : fits(below) ? below
-                          : std::max({ right, left, below },
-                              [&](const QRect& a, const QRect& b) { return area(a) < area(b); });
+    const auto area = [](const QRect& rect) {
+        return rect.isValid() ? qint64(rect.width()) * rect.height() : 0;
+    };
+    const auto largest = [&](std::initializer_list<QRect> rooms) {
+        return std::max(rooms, [&](const QRect& a, const QRect& b) { return area(a) < area(b); });
+    };
+    const QSize narrowest = minimumSize() + decoration;
+    const auto fitsNarrowest
+        = [&](const QRect& room) { return fits(room, narrowest) ? room : QRect(); };
+    // The first side with room for the window as it is; else the largest where it fits shrunk,
+    // down to its narrowest; else the largest of all, where it covers the least.
+    QRect room;
+    for (const QRect& side : { right, left, below }) {
+        if (fits(side, wanted)) {
+            room = side;
+            break;
+        }
     }
     if (!room.isValid())
+        room = largest({ fitsNarrowest(right), fitsNarrowest(left), fitsNarrowest(below) });
+    if (!room.isValid())
+        room = largest({ right, left, below });
+    if (!room.isValid())
         room = screen;
-    resize(size().boundedTo(room.size() - decoration).expandedTo(minimumSizeHint()));
+    resize(size().boundedTo(room.size() - decoration).expandedTo(minimumSize()));
     const QSize outer = size() + decoration;
     // Level with the main window's top, or under its left edge, as far as the room allows.
     const QPoint start = room == below ? QPoint(frame.left(), room.top())
@@ -253,9 +288,17 @@ void TStepsWindow::savePdfClick()
 {
     if (!m_document)
         return;
+    // The user's documents, where the file will be looked for later; the home folder where
+    // there is no such folder, rather than the program's working one that the dialog falls to.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     auto* dialog = new QFileDialog(this, u"Сохранить ход решения в PDF"_s,
-        QDir::home().filePath(u"Ход решения.pdf"_s), u"PDF (*.pdf)"_s);
+        QDir(folder).filePath(u"Ход решения.pdf"_s), u"PDF (*.pdf)"_s);
     dialog->setObjectName(u"savePdfDialog"_s);
+    // Qt's own dialog speaks Russian under every locale, as the program does; a desktop's own
+    // would follow the desktop's language.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(u"pdf"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,7 +8,9 @@
 #include "solution_steps.h"
 #include "steps_document.h"
 
+#include <QBoxLayout>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +51,7 @@ public:
     void setFormat(int precision, const std::string& separator);
 
     // Places the window where it covers nothing of `window`: to its right, else to its left,
-    // else below it, within the screen, smaller if it must be.
+    // else below it, within the screen, smaller if it must be, down to its narrowest.
     void placeBeside(const QWidget& window);
 
 signals:
@@ -59,11 +61,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Where the steps shown came from.
     enum class Shown { Hint, MainWindow, Typed };
 
+    // The equation's row and the buttons' row, side by side or one under another.
+    void arrangeRows(QBoxLayout::Direction direction);
     void solveTypedClick();
     void toMainWindowClick();
     void showDocument(StepsDocument document, Shown shown);
@@ -74,6 +79,9 @@ private:
     void savePdfClick();
     void savePdfTo(const QString& path);
 
+    std::array<QBoxLayout*, 2> m_rows {};
+    // The least width at which the rows stand side by side.
+    int m_wideWidth = 0;
     QLineEdit* m_equation;
     QPushButton* m_toMainWindow;
     TStepsText* m_text;

@@ -20,6 +20,17 @@ inline QFont ControlFont(int pixelSize)
     return font;
 }
 
+// The typeface of the steps, on the screen and on paper. The program's set-up installs it, and it
+// has every sign the notebook writes: Cyrillic, √, ±, ≈, ✓, x₁, x². Named, it is the one every
+// machine draws, and a PDF's text reads back as written: a symbol font that a machine picks by
+// itself for ✓ may map it to the code of "3".
+inline QFont StepsFont(int pixelSize)
+{
+    QFont font = ControlFont(pixelSize);
+    font.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans") });
+    return font;
+}
+
 // The help text. The "х" of "степени х", the first one of the fourth line and the one of
 // "2х^2" are the Cyrillic letter, the others the Latin "x".
 inline QString HelpText()

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <new>
 #include <stdexcept>
 
@@ -17,6 +18,12 @@ TApplication::TApplication(int& argc, char** argv)
     // Every text of the program is Russian under every locale, so Qt's are too.
     if (m_qtTranslator.load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_qtTranslator);
+    // Qt's painting fills large areas on threads of its global pool, which it lets go only as the
+    // application object goes. A thread still ending then overlaps the end of the program, and
+    // what it frees last counts as lost. Ended as the event loop ends, the threads are gone while
+    // the windows are taken down.
+    connect(this, &QCoreApplication::aboutToQuit, this,
+        [] { QThreadPool::globalInstance()->waitForDone(); });
 }
 
 TApplication* TApplication::instance()

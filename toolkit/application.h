@@ -20,7 +20,7 @@ public:
     using ErrorBoxHook = std::function<void(const QString& caption, const QString& text)>;
 
     // Loads Qt's Russian translations whatever the user's locale; where they are not
-    // installed, Qt's texts stay English.
+    // installed, Qt's texts stay English. The threads Qt paints with end as the event loop does.
     TApplication(int& argc, char** argv);
 
     // The running application; the program and its tests always create a TApplication.

@@ -42,10 +42,11 @@ protected:
         fs::remove_all(m_dir);
     }
 
-    // Runs `command` (shell words) with no display, as on a build machine.
+    // Runs `command` (shell words) with no display and no session, as on a build machine.
     CliRun run(const std::string& command) const
     {
-        const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + command
+        const std::string line
+            = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR " + command
             + " >'" + (m_dir / "out").string() + "' 2>'" + (m_dir / "err").string() + "'";
         const int status = std::system(line.c_str());
         return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(m_dir / "out"),
@@ -54,6 +55,18 @@ protected:
     CliRun cli(const std::string& arguments) const
     {
         return run("'" QUADRATIC_CLI "' " + arguments);
+    }
+    // The title in the PDF's properties.
+    std::string titleOf(const fs::path& pdf) const
+    {
+        const CliRun info = run("pdfinfo -enc UTF-8 '" + pdf.string() + "'");
+        EXPECT_EQ(info.status, 0) << info.err;
+        const std::string field = "Title:";
+        const std::size_t at = info.out.find(field);
+        if (at == std::string::npos)
+            return {};
+        const std::size_t start = info.out.find_first_not_of(' ', at + field.size());
+        return info.out.substr(start, info.out.find('\n', start) - start);
     }
     // The text of the PDF, its lines joined as pdftotext lays them out without -layout.
     std::string textOf(const fs::path& pdf) const
@@ -94,16 +107,28 @@ std::vector<std::string> Lines(const std::string& text)
 
 TEST_F(PdfMode, WritesTheStepLinesAndTheGraphWithoutADisplay)
 {
-    for (const char* equation : { "x^2-9x+7=0", "2x^2+4x=0", "x^2+4=0" }) {
+    const struct {
+        const char* equation;
+        const char* title;
+    } cases[] = {
+        { "x^2-9x+7=0", "x² − 9x + 7 = 0" },
+        { "2x^2+4x=0", "2x² + 4x = 0" },
+        { "x^2+4=0", "x² + 4 = 0" },
+    };
+    for (const auto& [equation, title] : cases) {
         SCOPED_TRACE(equation);
         const fs::path pdf = m_dir / "steps.pdf";
         const CliRun written = cli("-p 2 --pdf '" + pdf.string() + "' '" + equation + "'");
         ASSERT_EQ(written.status, 0) << written.err;
+        // Nothing but the result lines: no word from Qt about the missing session.
+        EXPECT_EQ(written.err, "");
         const CliRun steps = cli(std::string("-p 2 --steps '") + equation + "'");
         const std::string text = Flattened(textOf(pdf));
 
-        // The title, every step line, and the graph's caption.
-        EXPECT_NE(text.find(equation), std::string::npos) << text;
+        // The title in the document's properties and on the page, every step line, and the
+        // graph's caption.
+        EXPECT_EQ(titleOf(pdf), title);
+        EXPECT_EQ(text.rfind(title, 0), 0u) << text;
         const std::vector<std::string> lines = Lines(steps.out);
         ASSERT_GT(lines.size(), 3u);
         // The result lines of the window come first in --steps; the PDF has the steps alone.
@@ -124,10 +149,31 @@ TEST_F(PdfMode, WritesTheStepsOfASchoolEquationTheWindowRefuses)
     EXPECT_EQ(written.status, 1) << written.err;
     ASSERT_TRUE(fs::exists(pdf)) << written.err;
     const std::string text = Flattened(textOf(pdf));
-    // The title is the text as typed; the lines write it as the notebook does.
-    for (const char* line : { "(x - 3)(x + 3) = 7", "(x − 3)(x + 3) = x² − 9", "x² − 16 = 0",
+    // The title, as the lines, writes the equation as the notebook does.
+    EXPECT_EQ(titleOf(pdf), "(x − 3)(x + 3) = 7");
+    for (const char* line : { "(x − 3)(x + 3) = 7", "(x − 3)(x + 3) = x² − 9", "x² − 16 = 0",
              "Ответ: −4; 4.", "y = x² − 16" })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
+TEST_F(PdfMode, DrawsEverySignInTheStepsFont)
+{
+    // Cyrillic, ±, √, ≈, the subscripts and squares, and Vieta's ✓, which a symbol font that a
+    // machine picks by itself reads back as "3".
+    const fs::path pdf = m_dir / "signs.pdf";
+    const CliRun written = cli("-p 2 --pdf '" + pdf.string() + "' 'x^2-9x+7=0'");
+    ASSERT_EQ(written.status, 0) << written.err;
+    const std::string text = Flattened(textOf(pdf));
+    for (const char* sign : { "Ответ", "±", "√53", "≈ 8.14", "x₁", "x₂", "x²", "✓" })
+        EXPECT_NE(text.find(sign), std::string::npos) << sign << "\nin\n" << text;
+
+    // Every font of the page is the one the steps name, plain, bold or oblique.
+    const CliRun fonts = run("pdffonts '" + pdf.string() + "'");
+    ASSERT_EQ(fonts.status, 0) << fonts.err;
+    const std::vector<std::string> rows = Lines(fonts.out);
+    ASSERT_GT(rows.size(), 2u) << fonts.out;
+    for (std::size_t i = 2; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].rfind("DejaVuSans", 0), 0u) << rows[i];
 }
 
 TEST_F(PdfMode, CannotWriteTheFileIsARussianErrorWithStatus2)

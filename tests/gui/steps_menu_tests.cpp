@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -29,11 +30,13 @@ private slots:
     void init();
     void cleanup();
 
+    void windowIsBuiltOnFirstUseAndRaisedAfter_data();
     void windowIsBuiltOnFirstUseAndRaisedAfter();
     void showsEverySolveAndTheHintWhileResultsAreHidden();
     void usesTheSeparatorOfItsSolve();
     void solveThatFailsStillShowsItsSteps();
     void typedEquationGoesToTheMainWindowAsIfTypedThere();
+    void stepsCoverNoControlOfTheMainWindow();
 
 private:
     TStepsWindow* stepsWindow() const { return m_form->findChild<TStepsWindow*>(u"StepsWindow"_s); }
@@ -58,6 +61,15 @@ private:
     void type(const QString& text);
     void solve() { QTest::mouseClick(solveButton(), Qt::LeftButton); }
     void chooseFromMenu(const char* item);
+    // «Ход решения» on the menu bar, beside «Справка».
+    void clickOnMenuBar();
+    void openSteps(bool fromMenuBar)
+    {
+        if (fromMenuBar)
+            clickOnMenuBar();
+        else
+            chooseFromMenu("stepsItem");
+    }
     void activateForm();
     // Gives the equation box the focus without a key, the caret at the end of its text.
     void clickEquationEnd()
@@ -101,6 +113,15 @@ void StepsFromMenuTests::chooseFromMenu(const char* item)
     QTRY_VERIFY(!menu->isVisible());
 }
 
+void StepsFromMenuTests::clickOnMenuBar()
+{
+    auto* bar = control<QMenuBar>("MainMenu1");
+    QTest::mouseClick(
+        bar, Qt::LeftButton, {}, bar->actionGeometry(control<QAction>("stepsItem")).center());
+    // A plain item of the bar opens no menu.
+    QVERIFY(!control<QMenu>("N1")->isVisible());
+}
+
 void StepsFromMenuTests::activateForm()
 {
     // The offscreen platform activates every window it shows; a user clicks the main window.
@@ -108,15 +129,23 @@ void StepsFromMenuTests::activateForm()
     QTRY_COMPARE(QGuiApplication::focusWindow(), m_form->windowHandle());
 }
 
+void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter_data()
+{
+    QTest::addColumn<bool>("fromMenuBar");
+    QTest::newRow("«Справка» → «Ход решения»") << false;
+    QTest::newRow("«Ход решения» on the menu bar") << true;
+}
+
 void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter()
 {
+    QFETCH(bool, fromMenuBar);
     QVERIFY(!stepsWindow());
     type(u"x^2-9x+7=0"_s);
     solve();
     QVERIFY(!stepsWindow());
 
     // Opened after a Solve, it shows that Solve.
-    chooseFromMenu("stepsItem");
+    openSteps(fromMenuBar);
     QWidget* window = stepsWindow();
     QVERIFY(window);
     QTRY_VERIFY(window->isVisible());
@@ -132,7 +161,7 @@ void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter()
     QVERIFY(!solveButton()->isEnabled());
 
     // Chosen again while open, the same window comes to the front.
-    chooseFromMenu("stepsItem");
+    openSteps(fromMenuBar);
     QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
     QCOMPARE(m_form->findChildren<QWidget*>(u"StepsWindow"_s).size(), 1);
 
@@ -140,7 +169,7 @@ void StepsFromMenuTests::windowIsBuiltOnFirstUseAndRaisedAfter()
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     activateForm();
-    chooseFromMenu("stepsItem");
+    openSteps(fromMenuBar);
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(stepsWindow(), window);
 }
@@ -254,6 +283,28 @@ void StepsFromMenuTests::typedEquationGoesToTheMainWindowAsIfTypedThere()
     QCOMPARE(line->text(), u"x^2-16=0"_s);
     QCOMPARE(stepsText(), Expected("x^2-16=0", 0, "."));
     QCOMPARE(m_errors, QStringList());
+}
+
+// On any screen, magnified or not (ctest runs this at 200 % on 1600×1000 as well), the steps
+// window opens beside the main window's controls, smaller where it must be, on the screen.
+void StepsFromMenuTests::stepsCoverNoControlOfTheMainWindow()
+{
+    type(u"x^2-9x+7=0"_s);
+    solve();
+    clickOnMenuBar();
+    TStepsWindow* window = stepsWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect steps = window->frameGeometry();
+    QVERIFY(window->screen()->availableGeometry().contains(steps));
+    QVERIFY(window->width() >= window->minimumWidth());
+    for (const char* name : { "MainMenu1", "EditUravn", "butStart", "StaticText1", "StaticText2",
+             "StaticText3", "SpinEdit1", "StaticText4" }) {
+        const QWidget* covered = control<QWidget>(name);
+        QVERIFY2(covered->isVisible(), name);
+        const QRect onScreen(covered->mapToGlobal(QPoint(0, 0)), covered->size());
+        QVERIFY2(!steps.intersects(onScreen), name);
+    }
 }
 
 int main(int argc, char* argv[])

@@ -11,20 +11,28 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -176,6 +184,23 @@ SolutionSteps X2Minus9XPlus7()
     return steps;
 }
 
+// Clicks «Сохранить в PDF…» of `window` as the user whose home folder is `home`, with no
+// folders of their own named elsewhere, and gives the dialog it opens.
+QFileDialog* OpenSaveDialog(TStepsWindow& window, const QTemporaryDir& home)
+{
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(u".config"_s).toLocal8Bit());
+    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
+    qputenv("HOME", homeBefore);
+    if (configBefore.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    return window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+}
+
 } // namespace
 
 class StepsWindowTests : public QObject {
@@ -201,6 +226,7 @@ private slots:
     void escapeCloses();
     void graphFollowsTheWindowSize();
     void opensWhereItCoversNoControl();
+    void rowsStandOneUnderAnotherWhenNarrow();
     void wrapsOnlyBetweenTheParts();
     void showsNoCaret();
     void savesAPdfAndPrintsThroughTheirDialogs();
@@ -208,6 +234,9 @@ private slots:
     void typedStepsOutliveTheMainWindowsHint();
     void savesTheTypedEquationsStepsAsShown();
     void solvesEquationsThatComeDownToQuadratic();
+    void answerIsInViewWithoutScrolling_data();
+    void answerIsInViewWithoutScrolling();
+    void writesEverySignInTheStepsFont();
 };
 
 void StepsWindowTests::keepsTheHeaderExamplesTrue()
@@ -602,6 +631,9 @@ void StepsWindowTests::opensWhereItCoversNoControl()
         { "against the right edge", { screen.right() - 320, screen.top() + 50, 300, 200 }, "left" },
         { "as wide as the screen, at its top", { screen.left(), screen.top(), screen.width(), 200 },
             "below" },
+        // As at 200 % on a small screen: the rows stand one under another, to fit beside it.
+        { "leaving a narrow strip on the left",
+            { screen.left() + 192, screen.top() + 114, 537, screen.height() - 200 }, "left" },
         // Room only for a strip lower than the window can be: on the screen all the same.
         { "leaving a strip at the bottom",
             { screen.left(), screen.top(), screen.width(), screen.height() - 80 }, "" },
@@ -635,6 +667,42 @@ void StepsWindowTests::opensWhereItCoversNoControl()
     window.placeBeside(main);
     QVERIFY(screen.contains(window.geometry()));
     QVERIFY(!window.frameGeometry().intersects(main.frameGeometry()));
+}
+
+// Side by side at the size it opens with; one under another at its narrowest, where every
+// control is still whole and none lies over another.
+void StepsWindowTests::rowsStandOneUnderAnotherWhenNarrow()
+{
+    TStepsWindow window;
+    window.showSteps(u"x^2-9x+7=0"_s, X2Minus9XPlus7(), u","_s);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QWidget*> controls { window.findChild<QLineEdit*>(u"schoolEquation"_s) };
+    for (const char* name :
+        { "schoolSolveButton", "toMainWindowButton", "printButton", "savePdfButton" })
+        controls << window.findChild<QPushButton*>(QLatin1StringView(name));
+    const auto sideBySide = [&](int i, int j) {
+        const QRect a = controls[i]->geometry(), b = controls[j]->geometry();
+        return a.top() <= b.bottom() && b.top() <= a.bottom() && a.right() < b.left();
+    };
+    const auto under = [&](int i, int j) {
+        return controls[j]->geometry().top() > controls[i]->geometry().bottom();
+    };
+
+    QTRY_VERIFY(sideBySide(0, 1));
+    QVERIFY(sideBySide(2, 3) && sideBySide(3, 4));
+
+    window.resize(window.minimumSize());
+    QTRY_VERIFY(under(0, 1));
+    QVERIFY(under(2, 3) && under(3, 4));
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect shown = controls[i]->geometry();
+        QVERIFY2(window.rect().contains(shown), qPrintable(controls[i]->objectName()));
+        QVERIFY2(shown.width() >= controls[i]->minimumSizeHint().width(),
+            qPrintable(controls[i]->objectName()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!shown.intersects(controls[j]->geometry()));
+    }
 }
 
 void StepsWindowTests::wrapsOnlyBetweenTheParts()
@@ -703,38 +771,53 @@ void StepsWindowTests::savesAPdfAndPrintsThroughTheirDialogs()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    // «Сохранить в PDF…» asks for the file's name, offering one in the home folder, and
+    // «Сохранить в PDF…» asks for the file's name, offering one in the user's documents, and
     // writes the steps there.
-    QTemporaryDir directory;
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", directory.path().toLocal8Bit());
-    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
-    qputenv("HOME", home);
-    auto* files = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+    QFileDialog* files = OpenSaveDialog(window, home);
     QVERIFY(files);
     QTRY_VERIFY(files->isVisible());
+    QCOMPARE(files->directory().absolutePath(), QDir(home.filePath(u"Documents"_s)).absolutePath());
     auto* buttons = files->findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
-    // The dialog speaks Russian as the rest of the program does.
+    // The dialog speaks Russian as the rest of the program does, its buttons and the columns of
+    // its list of files.
     QTRY_COMPARE(buttons->button(QDialogButtonBox::Save)->text(), u"&Сохранить"_s);
+    auto* list = files->findChild<QTreeView*>(u"treeView"_s);
+    QVERIFY(list);
+    QStringList columns;
+    for (int i = 0; i < list->header()->count(); ++i)
+        columns << list->model()->headerData(i, Qt::Horizontal).toString();
+    QCOMPARE(columns, QStringList({ u"Имя"_s, u"Размер"_s, u"Тип"_s, u"Дата изменения"_s }));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-    const QString path = directory.filePath(u"Ход решения.pdf"_s);
+    const QString path = home.filePath(u"Documents/Ход решения.pdf"_s);
     QTRY_VERIFY(QFileInfo::exists(path));
     QProcess pdftotext;
     pdftotext.start(u"pdftotext"_s, { u"-enc"_s, u"UTF-8"_s, path, u"-"_s });
     QVERIFY(pdftotext.waitForFinished());
     const QString pdfText
         = QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar::Nbsp, u' ');
-    QVERIFY2(pdfText.contains(u"x^2-9x+7=0"_s), qPrintable(pdfText));
+    // The title writes the equation as the lines do.
+    QVERIFY2(pdfText.startsWith(u"x² − 9x + 7 = 0\n"_s), qPrintable(pdfText));
     QVERIFY2(
         pdfText.contains(u"D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53"_s), qPrintable(pdfText));
     QVERIFY2(pdfText.contains(u"y = x² − 9x + 7"_s), qPrintable(pdfText));
+
+    // Without a documents folder, the home folder.
+    QTRY_VERIFY(!window.findChild<QFileDialog*>(u"savePdfDialog"_s));
+    QTemporaryDir bare;
+    QFileDialog* inHome = OpenSaveDialog(window, bare);
+    QVERIFY(inHome);
+    QCOMPARE(inHome->directory().absolutePath(), QDir(bare.path()).absolutePath());
+    inHome->reject();
+    QTRY_VERIFY(!window.findChild<QFileDialog*>(u"savePdfDialog"_s));
 
     // A file that cannot be written is a Russian message in the error box.
     QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
     auto* again = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
     QVERIFY(again);
-    const QString unwritable = directory.filePath(u"missing/steps.pdf"_s);
+    const QString unwritable = home.filePath(u"missing/steps.pdf"_s);
     emit again->fileSelected(unwritable);
     QCOMPARE(
         errors, QList<QString>({ u"Не удалось записать PDF в файл «"_s + unwritable + u"»."_s }));
@@ -787,14 +870,34 @@ void TypeOver(QLineEdit* line, const QString& text)
     QTest::keyClicks(line, text);
 }
 
+// Whether the answer of the steps (the last line that starts with «Ответ», or the last line)
+// reads without scrolling: pinned whole under the pane, or in the pane's view from its start to
+// its end.
+bool AnswerInView(const TStepsText& text)
+{
+    const QStringList lines = text.text().split(u'\n');
+    const auto answer = std::find_if(lines.rbegin(), lines.rend(),
+        [](const QString& line) { return line.startsWith(u"Ответ"_s); });
+    const qsizetype number
+        = answer == lines.rend() ? lines.size() - 1 : std::distance(answer, lines.rend()) - 1;
+    const auto* pinned = text.findChild<QLabel*>(u"StepsAnswer"_s);
+    if (pinned->isVisible()) {
+        return AsWritten(pinned->text()) == lines[number]
+            && text.rect().contains(pinned->geometry())
+            && pinned->height() >= pinned->heightForWidth(pinned->width());
+    }
+    const QTextBlock block = text.document()->findBlockByNumber(static_cast<int>(number));
+    QTextCursor start(block);
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect view = text.viewport()->rect();
+    return view.contains(text.cursorRect(start)) && view.contains(text.cursorRect(end));
+}
+
 // Saves what `window` shows through «Сохранить в PDF…» into `directory` and reads the text back.
 QString SavedPdfText(TStepsWindow& window, const QTemporaryDir& directory, const QString& name)
 {
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", directory.path().toLocal8Bit());
-    QTest::mouseClick(window.findChild<QPushButton*>(u"savePdfButton"_s), Qt::LeftButton);
-    qputenv("HOME", home);
-    auto* files = window.findChild<QFileDialog*>(u"savePdfDialog"_s);
+    QFileDialog* files = OpenSaveDialog(window, directory);
     if (!files)
         return {};
     const QString path = directory.filePath(name);
@@ -896,7 +999,7 @@ void StepsWindowTests::savesTheTypedEquationsStepsAsShown()
     TypeOver(line, u"(x-3)(x+3)=7"_s);
     QTest::keyClick(line, Qt::Key_Return);
     const QString squares = SavedPdfText(window, directory, u"squares.pdf"_s);
-    QVERIFY2(squares.contains(u"(x-3)(x+3)=7"_s), qPrintable(squares));
+    QVERIFY2(squares.startsWith(u"(x − 3)(x + 3) = 7\n"_s), qPrintable(squares));
     QVERIFY2(squares.contains(u"разности квадратов"_s), qPrintable(squares));
     QVERIFY2(squares.contains(u"y = x² − 16"_s), qPrintable(squares));
 
@@ -928,6 +1031,82 @@ void StepsWindowTests::solvesEquationsThatComeDownToQuadratic()
         QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
     }
     QVERIFY(text->text().endsWith(u"Ответ: −2; −1; 1; 2."_s));
+}
+
+void StepsWindowTests::answerIsInViewWithoutScrolling_data()
+{
+    QTest::addColumn<QString>("equation");
+    // One of every kind the steps come to, the longest among them twenty lines and more.
+    for (const char* equation :
+        { "x^2-9x+7=0", "x^2+0,2x+0,01=0", "x^2+4=0", "x^2-4x=0", "(x-3)(x+3)=7", "x^2+2x=x^2+4",
+            "(x+1)^2=x^2+2x+1", "x^2=x^2+1", "1/x+1/(x+2)=3/4", "(x+3)/(x-1)+2/(x+1)=4/(x^2-1)",
+            "x^4-5x^2+4=0", "x^3-4x=0", "x^3-6x^2+11x-6=0", "x^2+#=0" })
+        QTest::newRow(equation) << QString::fromUtf8(equation);
+}
+
+// At the size the window opens with, and at its narrowest, the answer is read without scrolling,
+// wherever the lines are scrolled to. At the opening size, scrolled down to it, the pane shows it
+// in its place, and scrolled back up, it is pinned again.
+void StepsWindowTests::answerIsInViewWithoutScrolling()
+{
+    QFETCH(QString, equation);
+    TStepsWindow window;
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
+    const QSize opening = window.size();
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    auto* pinned = text->findChild<QLabel*>(u"StepsAnswer"_s);
+    QScrollBar* scroll = text->verticalScrollBar();
+    // After the steps of another equation with their graph, and after a refusal without one.
+    for (const QString& before : { u"x^2-1=0"_s, u"x^2+#=0"_s }) {
+        TypeOver(line, before);
+        QTest::keyClick(line, Qt::Key_Return);
+        TypeOver(line, equation);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(text->text(), SchoolText(equation.toUtf8().constData(), 2));
+        QVERIFY(AnswerInView(*text));
+    }
+
+    for (const QSize size : { window.minimumSize(), opening }) {
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        for (const int scrolled : { 0, scroll->maximum() / 2, scroll->maximum(), 0 }) {
+            scroll->setValue(scrolled);
+            QVERIFY2(AnswerInView(*text), qPrintable(u"%1 lines down"_s.arg(scrolled)));
+        }
+    }
+    if (scroll->maximum() == 0)
+        return;
+    QVERIFY(pinned->isVisible());
+    scroll->setValue(scroll->maximum());
+    QVERIFY(!pinned->isVisible());
+    scroll->setValue(0);
+    QVERIFY(pinned->isVisible());
+}
+
+// The window names its font, which has every sign of the steps itself, so that no machine draws
+// one from a font of its own choice.
+void StepsWindowTests::writesEverySignInTheStepsFont()
+{
+    TStepsWindow window;
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
+    auto* text = window.findChild<TStepsText*>(u"StepsText"_s);
+    for (QWidget* widget : { static_cast<QWidget*>(text), static_cast<QWidget*>(line),
+             static_cast<QWidget*>(window.findChild<TParabolaGraph*>(u"StepsGraph"_s)) })
+        QCOMPARE(QFontInfo(widget->font()).family(), u"DejaVu Sans"_s);
+    const QFontMetrics metrics(text->font());
+    for (const char* equation : { "x^2-9x+7=0", "x^2-9x+21=0", "(x-3)(x+3)=7", "x^4-5x^2+4=0",
+             "x^2/2-x/3=1/6", "1/x+1/(x+2)=3/4" }) {
+        TypeOver(line, QString::fromUtf8(equation));
+        QTest::keyClick(line, Qt::Key_Return);
+        for (const char32_t sign : text->text().toUcs4()) {
+            if (sign != U'\n')
+                QVERIFY2(metrics.inFontUcs4(sign),
+                    qPrintable(u"%1 in %2"_s.arg(QString::fromUcs4(&sign, 1), equation)));
+        }
+    }
+    QVERIFY(text->text().contains(u"✓"_s));
 }
 
 #include "steps_window_tests.moc"

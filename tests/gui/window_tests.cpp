@@ -765,7 +765,8 @@ void WindowTests::menuHoldsItsItemsWithoutShortcuts()
     auto* bar = control<QMenuBar>("MainMenu1");
     QCOMPARE(m_form->menuBar(), bar);
     auto* menu = control<QMenu>("N1");
-    QCOMPARE(bar->actions(), QList<QAction*>({ menu->menuAction() }));
+    // «Ход решения» stands on the bar as well, beside «Справка», as the same item.
+    QCOMPARE(bar->actions(), QList<QAction*>({ menu->menuAction(), menuItem("stepsItem") }));
     QCOMPARE(menu->title(), u"Справка"_s);
     QCOMPARE(menu->actions(),
         QList<QAction*>({ menuItem("N2"), menuItem("stepsItem"), menuItem("N3"), menuItem("N4"),
@@ -790,6 +791,9 @@ void WindowTests::menuHoldsItsItemsWithoutShortcuts()
     QVERIFY(menu->actionGeometry(menuItem("N3")).isEmpty());
     QVERIFY(!menu->actionGeometry(menuItem("N5")).isEmpty());
     menu->close();
+    const QRect onBar = bar->actionGeometry(menuItem("stepsItem"));
+    QVERIFY(onBar.left() > bar->actionGeometry(menu->menuAction()).right());
+    QVERIFY(bar->rect().contains(onBar));
 }
 
 void WindowTests::helpPanelCoversControlsAndClosesOnClick()

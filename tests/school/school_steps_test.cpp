@@ -257,4 +257,29 @@ TEST(SchoolSteps, WritesEveryNumberWithTheSeparatorGiven)
     EXPECT_EQ(school.steps.lines.back(), "Ответ: (1 − 2√2)/2 ≈ −0?91; (1 + 2√2)/2 ≈ 1?91.");
 }
 
+// The title of the steps: each side as typed in the notebook's signs, the main window's notation
+// from its exact coefficients where the school reader refuses it, the separator given.
+TEST(NotebookEquation, WritesTheEquationAsTheNotebookDoes)
+{
+    const struct {
+        const char* text;
+        const char* separator;
+        std::optional<std::string> written;
+    } cases[] = {
+        { "x^2-9x+7=0", ",", "x² − 9x + 7 = 0" },
+        { "(x-3)(x+3)=7", ",", "(x − 3)(x + 3) = 7" },
+        { "y^2/2=y", ",", "y²/2 = y" },
+        { "0.5x^2=2", "?", "0?5x² = 2" },
+        // An exponent only the main window reads.
+        { "2,5x^2-x+1E-3=0", ",", "2,5x² − x + 0,001 = 0" },
+        { "x^2+#=0", ",", std::nullopt },
+        // Beyond the double range for the main window's reader, an exponent for the school's.
+        { "x^2-1e400x+1=0", ",", std::nullopt },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(NotebookEquation(row.text, row.separator), row.written);
+    }
+}
+
 } // namespace

@@ -1102,7 +1102,7 @@ void WindowSoak::resizeSteps()
     const QSize size(300 + m_source.below(500), 300 + m_source.below(500));
     gesture(u"resize Ход решения to %1x%2"_s.arg(size.width()).arg(size.height()), [this, size] {
         stepsWindow()->resize(size);
-        QTRY_COMPARE(stepsWindow()->size(), size.expandedTo(stepsWindow()->minimumSizeHint()));
+        QTRY_COMPARE(stepsWindow()->size(), size.expandedTo(stepsWindow()->minimumSize()));
     });
 }
 
