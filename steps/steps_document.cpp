@@ -156,8 +156,12 @@ bool PaintDocument(QPagedPaintDevice& device, const StepsDocument& document)
     titleFont.setBold(true);
     page.write(document.title, titleFont);
     page.skip(sectionGap - lineGap);
-    for (const QString& line : document.lines)
-        page.write(line, StepsFont(lineSize));
+    // The title is the equation as the notebook writes it: where the steps start with that
+    // very line, the page shows it once.
+    const bool startsWithTheTitle
+        = !document.lines.isEmpty() && document.lines.front() == document.title;
+    for (qsizetype i = startsWithTheTitle ? 1 : 0; i < document.lines.size(); ++i)
+        page.write(document.lines[i], StepsFont(lineSize));
 
     if (document.parabola) {
         page.skip(sectionGap);

@@ -129,6 +129,8 @@ TEST_F(PdfMode, WritesTheStepLinesAndTheGraphWithoutADisplay)
         // graph's caption.
         EXPECT_EQ(titleOf(pdf), title);
         EXPECT_EQ(text.rfind(title, 0), 0u) << text;
+        // The steps start with the same equation: the page writes it once.
+        EXPECT_EQ(text.find(title, 1), std::string::npos) << text;
         const std::vector<std::string> lines = Lines(steps.out);
         ASSERT_GT(lines.size(), 3u);
         // The result lines of the window come first in --steps; the PDF has the steps alone.
