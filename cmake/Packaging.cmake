@@ -18,10 +18,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's Russian texts for the context menus and standard dialogs, and the font of the steps with
-# every sign they write, are read from files, not linked, so dpkg-shlibdeps cannot find them;
-# CPack adds the libraries it finds to this list.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
+# Qt's Russian texts for the context menus and standard dialogs, the font of the steps with
+# every sign they write, and FLINT, loaded when a polynomial is first factored, are not linked,
+# so dpkg-shlibdeps cannot find them; CPack adds the libraries it finds to this list.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, fonts-dejavu-core, ${QUADRATIC_FLINT_PACKAGE}")
 # The fallback font stands in for the one the window asks for.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 

@@ -1,20 +1,23 @@
 #include "integer_factors.h"
 
+#include "flint_functions.h"
+
 #include <algorithm>
-#include <flint/fmpz_poly.h>
 #include <utility>
 
 namespace quadratic {
 
 namespace {
 
-    // A FLINT value set up by `init` and freed by `clear` however the scope is left.
-    template <typename Struct, void (*init)(Struct*), void (*clear)(Struct*)> class Flint {
+    // A FLINT value set up by the function `init` of the library and freed by `clear` however
+    // the scope is left.
+    template <typename Struct, auto FlintFunctions::*init, auto FlintFunctions::*clear>
+    class FlintValue {
     public:
-        Flint() { init(&m_value); }
-        ~Flint() { clear(&m_value); }
-        Flint(const Flint&) = delete;
-        Flint& operator=(const Flint&) = delete;
+        FlintValue() { (Flint().*init)(&m_value); }
+        ~FlintValue() { (Flint().*clear)(&m_value); }
+        FlintValue(const FlintValue&) = delete;
+        FlintValue& operator=(const FlintValue&) = delete;
 
         Struct* get() { return &m_value; }
 
@@ -22,9 +25,10 @@ namespace {
         Struct m_value;
     };
 
-    using FlintPolynomial = Flint<fmpz_poly_struct, fmpz_poly_init, fmpz_poly_clear>;
-    using FlintFactors
-        = Flint<fmpz_poly_factor_struct, fmpz_poly_factor_init, fmpz_poly_factor_clear>;
+    using FlintPolynomial = FlintValue<fmpz_poly_struct, &FlintFunctions::polynomialInit,
+        &FlintFunctions::polynomialClear>;
+    using FlintFactors = FlintValue<fmpz_poly_factor_struct, &FlintFunctions::factorsInit,
+        &FlintFunctions::factorsClear>;
 
     // As a pupil orders the terms of factors: 0 first, then a negative one (x − 1), then a
     // positive one (x + 1).
@@ -35,7 +39,7 @@ namespace {
         std::vector<mpq_class> coefficients(static_cast<std::size_t>(polynomial->length));
         mpz_class coefficient;
         for (slong power = 0; power < polynomial->length; ++power) {
-            fmpz_get_mpz(coefficient.get_mpz_t(), polynomial->coeffs + power);
+            Flint().toMpz(coefficient.get_mpz_t(), polynomial->coeffs + power);
             coefficients[static_cast<std::size_t>(power)] = coefficient;
         }
         return Polynomial::FromCoefficients(std::move(coefficients));
@@ -59,13 +63,13 @@ IntegerFactors FactorOverIntegers(const Polynomial& polynomial)
     for (int power = 0; power <= degree; ++power) {
         const mpq_class coefficient = polynomial.Coefficient(power);
         const mpz_class scaled = coefficient.get_num() * (common / coefficient.get_den());
-        fmpz_poly_set_coeff_mpz(integers.get(), power, scaled.get_mpz_t());
+        Flint().setCoefficient(integers.get(), power, scaled.get_mpz_t());
     }
     FlintFactors factors;
-    fmpz_poly_factor(factors.get(), integers.get());
+    Flint().factor(factors.get(), integers.get());
 
     mpz_class content;
-    fmpz_get_mpz(content.get_mpz_t(), &factors.get()->c);
+    Flint().toMpz(content.get_mpz_t(), &factors.get()->c);
     result.content = mpq_class(content, common);
     result.content.canonicalize();
     for (slong i = 0; i < factors.get()->num; ++i) {
