@@ -3,9 +3,24 @@
 #include "algebra_text.h"
 #include "notation.h"
 
+#include <algorithm>
+
 namespace quadratic {
 
 namespace {
+
+    std::size_t SignificantDigits(const Decimal& value)
+    {
+        const std::size_t last = value.digits.find_last_not_of('0');
+        return last == std::string::npos ? 0 : last + 1;
+    }
+
+    // The characters of UTF-8 text: the bytes that start one.
+    std::size_t Characters(std::string_view text)
+    {
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+            [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    }
 
     std::string Rounded(const Root& root, int precision, std::string_view separator)
     {
@@ -54,10 +69,50 @@ std::string AnswerText(const Root& root, int precision, std::string_view separat
     return RootText(root, separator) + " ≈ " + Rounded(root, precision, separator);
 }
 
-std::string ShortRootText(const Root& root, int precision, std::string_view separator)
+std::string GraphLabel(const Root& root, int precision, std::string_view separator)
 {
-    return root.nested ? Rounded(root, precision, separator)
-                       : ShortValue(root.value, precision, separator);
+    if (!root.nested && IsRational(root.value)) {
+        const Rational value = RationalValue(root.value);
+        const WrittenNumber written = WriteNumber(value, separator);
+        if (written.approximation == Approximation::None) {
+            if (const std::optional<unsigned long> places = DecimalPlaces(value)) {
+                if (*places <= static_cast<unsigned long>(precision)
+                    || SignificantDigits(DecimalOf(value)) <= labelDigits)
+                    return written.text;
+            } else if (Characters(written.text) <= labelLength) {
+                return written.text;
+            }
+        }
+    } else {
+        const std::string exact = RootText(root, separator);
+        if (Characters(exact) <= irrationalLabelLength)
+            return exact;
+    }
+    return "≈ " + Rounded(root, precision, separator);
+}
+
+std::string GraphPointLabel(const Root& x, const Root& y, int precision, std::string_view separator)
+{
+    // Appended, not "(" + …: GCC 12 warns falsely of overlapping copies in that operator+.
+    return std::string("(")
+        .append(GraphLabel(x, precision, separator))
+        .append("; ")
+        .append(GraphLabel(y, precision, separator))
+        .append(")");
+}
+
+std::string GraphPointLabel(const Root& x, long double y, int precision, std::string_view separator)
+{
+    return std::string("(")
+        .append(GraphLabel(x, precision, separator))
+        .append("; ≈ ")
+        .append(WriteDecimal(y, precision, separator))
+        .append(")");
+}
+
+std::string AsymptoteLabel(const Root& x, int precision, std::string_view separator)
+{
+    return "x = " + GraphLabel(x, precision, separator);
 }
 
 } // namespace quadratic
