@@ -4,7 +4,6 @@
 #include "graph/graph_values.h"
 #include "reading/school_reader.h"
 #include "reducible.h"
-#include "writing/factored_text.h"
 #include "writing/notation.h"
 #include "writing/notebook.h"
 #include "writing/reduction_notebook.h"
@@ -105,8 +104,28 @@ namespace {
         std::string caption;
     };
 
-    // Its left side minus its right side: over the common denominator the pupil multiplied
-    // by, "y = (x² − 9)/(x − 3)", or the polynomial of its standard form, "y = x⁴ − 5x² + 4".
+    // The right side taken from the left one as typed: 1/x + 1/(x + 2) − 3/4; a sum, or a
+    // side with a sign in front, in brackets after the minus: x/(x − 3) − (2 − x), 1 − (−x).
+    std::string Difference(
+        const Expression& left, const Expression& right, std::string_view separator)
+    {
+        const auto isZero = [](const Expression& side) {
+            return side.kind == Expression::Kind::Number && side.value.IsZero();
+        };
+        const std::string leftText = WriteExpression(left, separator);
+        if (isZero(right))
+            return leftText;
+        std::string rightText = WriteExpression(right, separator);
+        const bool withSign = rightText.starts_with(minusSign);
+        if (!right.bracketed && (right.kind == Expression::Kind::Sum || withSign))
+            rightText = "(" + rightText + ")";
+        return isZero(left) ? std::string(minusSign) + rightText
+                            : leftText + " " + std::string(minusSign) + " " + rightText;
+    }
+
+    // Its left side minus its right side: as typed for a fraction, "y = 1/x + 1/(x + 2) − 3/4",
+    // with its values over the common denominator the pupil multiplied by; the polynomial of
+    // its standard form for the others, "y = x⁴ − 5x² + 4".
     std::optional<Function> FunctionOf(const SchoolEquation& equation,
         const ReducibleSolution& solution, std::string_view separator)
     {
@@ -127,13 +146,7 @@ namespace {
             denominator = denominator * Power(factor, static_cast<unsigned>(multiplicity));
         const Polynomial numerator = Divide(left.value * denominator, left.denominator).quotient
             - Divide(right.value * denominator, right.denominator).quotient;
-        const std::string numeratorText = WritePolynomial(numerator, false, separator);
-        const bool plainDenominator = common.content == 1 && common.factors.size() == 1
-            && common.factors.front().first.TermCount() == 1;
-        const std::string denominatorText = FactoredText(common, separator);
-        return Function { numerator, denominator,
-            "y = " + (numerator.TermCount() > 1 ? "(" + numeratorText + ")" : numeratorText) + "/"
-                + (plainDenominator ? denominatorText : "(" + denominatorText + ")") };
+        return Function { numerator, denominator, "y = " + Difference(left, right, separator) };
     }
 
     // An equation that comes down to a quadratic one: its reduction's lines, if it has one,
@@ -205,6 +218,12 @@ namespace {
             school.steps.caption = InUnknown({ school.steps.caption.substr(1) }, unknown).front();
             school.steps.caption.insert(0, unknown == "y" ? "f(y)" : "y");
         }
+        // The graph's axes and asymptotes in the same letters: the unknown along, the
+        // function's value up.
+        for (GraphHole& hole : school.steps.parabola.holes)
+            hole.label = InUnknown({ hole.label }, unknown).front();
+        school.steps.parabola.letter = std::string(unknown);
+        school.steps.parabola.valueName = unknown == "y" ? "f(y)" : "y";
         return school;
     }
 

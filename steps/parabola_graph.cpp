@@ -60,10 +60,11 @@ QSize TParabolaGraph::minimumSizeHint() const { return { 150, 100 }; }
 
 void TParabolaGraph::paintEvent(QPaintEvent*)
 {
+    m_layout = {};
     if (!m_parabola)
         return;
     QPainter painter(this);
-    PaintParabola(painter, rect(), *m_parabola, m_caption, m_separator,
+    m_layout = PaintParabola(painter, rect(), *m_parabola, m_caption, m_separator,
         { font(), palette().color(QPalette::Text), palette().color(QPalette::Midlight),
             palette().color(QPalette::Base) });
 }

@@ -5,6 +5,7 @@
 // letters, arrows, ticks and labels, the curve, and its real roots, vertex and the points left
 // out of its domain marked and labelled as the steps write them.
 
+#include "graph_layout.h"
 #include "solution_steps.h"
 
 #include <QColor>
@@ -15,14 +16,6 @@
 class QPainter;
 
 namespace quadratic {
-
-// The colours of the curve, the root and vertex marks and the axes: a picture of the graph can
-// be read by them.
-inline constexpr QRgb graphCurveColor = 0xff1f5fbf;
-inline constexpr QRgb graphRootColor = 0xffd03030;
-inline constexpr QRgb graphVertexColor = 0xff2e8b3a;
-inline constexpr QRgb graphAxisColor = 0xff404040;
-inline constexpr QRgb graphHoleColor = 0xffe07800;
 
 // What the surface the graph is drawn on decides: the font of its texts (its size in the
 // painter's units), the colour of the texts, that of the grid, and its own, which fills the
@@ -35,9 +28,10 @@ struct GraphStyle {
 };
 
 // Draws the graph of `parabola` within `bounds` of `painter`, `caption` above it and `separator`
-// in the numbers of the axes. The painter may be scaled: lines stay sharp at the device's
-// resolution, and the curve has a point per device pixel.
-void PaintParabola(QPainter& painter, const QRectF& bounds, const Parabola& parabola,
+// in the numbers of the axes, as LayOutGraph lays it out, and gives that layout. The painter
+// may be scaled: lines stay sharp at the device's resolution, and the curve has a point per
+// device pixel.
+GraphLayout PaintParabola(QPainter& painter, const QRectF& bounds, const Parabola& parabola,
     const QString& caption, const QString& separator, const GraphStyle& style);
 
 } // namespace quadratic

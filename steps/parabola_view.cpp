@@ -317,6 +317,7 @@ void ParabolaView::fitFunction(const Parabola& parabola, const std::vector<long 
         if (!hole.y)
             m_poleValues.push_back(Finite(hole.x));
     }
+    std::sort(m_poleValues.begin(), m_poleValues.end());
     const std::vector<long double> turns = extrema(interesting);
     interesting.insert(interesting.end(), turns.begin(), turns.end());
 
@@ -331,8 +332,58 @@ void ParabolaView::fitFunction(const Parabola& parabola, const std::vector<long 
     m_left = centre - half;
     m_right = centre + half;
 
-    // The heights at the roots, the turns and the holes; where the curve runs off, about three
-    // times its usual height away from the poles, so that neither hides the other.
+    // The heights at the turns and the holes, and any a branch needs to be seen.
+    std::vector<long double> heights;
+    for (const long double x : turns)
+        heights.push_back(functionAt(x));
+    for (const GraphHole& hole : parabola.holes) {
+        if (hole.y)
+            heights.push_back(Finite(*hole.y));
+    }
+    fitFunctionHeights(heights);
+
+    // Every branch between and beyond the poles shows a part of itself: one beyond the outer
+    // poles gets room, then one still hidden above or below the range gets height.
+    constexpr int attempts = 12;
+    for (int attempt = 0; attempt < attempts && !m_poleValues.empty(); ++attempt) {
+        const std::optional<Branch> hidden = hiddenBranch();
+        if (!hidden)
+            break;
+        const long double width = m_right - m_left;
+        if (hidden->outer && attempt < attempts / 2) {
+            if (hidden->right <= m_poleValues.front())
+                m_left -= width / 4;
+            else
+                m_right += width / 4;
+        } else if (hidden->below) {
+            // Its highest value a quarter of the height up from the bottom.
+            const long double top = m_top - (m_top - m_bottom) * yMargin / (1 + 2 * yMargin);
+            heights.push_back(std::min(hidden->nearest, top) * 4 / 3 - top / 3);
+        } else {
+            const long double bottom = m_bottom + (m_top - m_bottom) * yMargin / (1 + 2 * yMargin);
+            heights.push_back(std::max(hidden->nearest, bottom) * 4 / 3 - bottom / 3);
+        }
+        fitFunctionHeights(heights);
+    }
+    placeAxes();
+
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        m_roots.push_back({ across(roots[i]), m_xAxis, rootLabels[i] });
+    for (const GraphHole& hole : parabola.holes) {
+        const double x = across(Finite(hole.x));
+        const double y = hole.y
+            ? static_cast<double>((Finite(*hole.y) - m_bottom) / (m_top - m_bottom))
+            : m_xAxis;
+        m_holes.push_back({ x, y, QString::fromStdString(hole.label) });
+        if (!hole.y)
+            m_poles.push_back(x);
+    }
+}
+
+void ParabolaView::fitFunctionHeights(const std::vector<long double>& heights)
+{
+    // The given heights; where the curve runs off, about three times its usual height away
+    // from the poles, so that neither hides the other.
     long double bottom = 0, top = 0;
     const auto include = [&](long double y) {
         if (std::isfinite(y)) {
@@ -340,28 +391,20 @@ void ParabolaView::fitFunction(const Parabola& parabola, const std::vector<long 
             top = std::max(top, y);
         }
     };
-    for (const long double x : turns)
-        include(functionAt(x));
-    for (const GraphHole& hole : parabola.holes) {
-        if (hole.y)
-            include(Finite(*hole.y));
-    }
+    for (const long double y : heights)
+        include(y);
     if (!m_poleValues.empty()) {
         constexpr int samples = 400;
-        // Closer to a pole than this share of the width, the curve is only running off.
-        constexpr long double poleClearance = 0.03L;
-        std::vector<long double> heights;
+        std::vector<long double> sizes;
         for (int i = 0; i <= samples; ++i) {
             const long double x = m_left + (m_right - m_left) * i / samples;
-            const bool nearPole = std::any_of(m_poleValues.begin(), m_poleValues.end(),
-                [&](long double pole) { return std::fabs(x - pole) < poleClearance * 2 * half; });
             const long double y = functionAt(x);
-            if (!nearPole && std::isfinite(y))
-                heights.push_back(std::fabs(y));
+            if (!nearPole(x) && std::isfinite(y))
+                sizes.push_back(std::fabs(y));
         }
-        if (!heights.empty()) {
-            const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
-            std::nth_element(heights.begin(), middle, heights.end());
+        if (!sizes.empty()) {
+            const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+            std::nth_element(sizes.begin(), middle, sizes.end());
             include(-3 * *middle);
             include(3 * *middle);
         }
@@ -377,19 +420,67 @@ void ParabolaView::fitFunction(const Parabola& parabola, const std::vector<long 
     const long double pad = (top - bottom) * yMargin;
     m_bottom = bottom - pad;
     m_top = top + pad;
-    placeAxes();
+}
 
-    for (std::size_t i = 0; i < roots.size(); ++i)
-        m_roots.push_back({ across(roots[i]), m_xAxis, rootLabels[i] });
-    for (const GraphHole& hole : parabola.holes) {
-        const double x = across(Finite(hole.x));
-        const double y = hole.y
-            ? static_cast<double>((Finite(*hole.y) - m_bottom) / (m_top - m_bottom))
-            : m_xAxis;
-        m_holes.push_back({ x, y, QString::fromStdString(hole.label) });
-        if (!hole.y)
-            m_poles.push_back(x);
+bool ParabolaView::nearPole(long double x) const
+{
+    // Closer to a pole than this share of the width, the curve is only running off.
+    constexpr long double poleClearance = 0.03L;
+    return std::any_of(m_poleValues.begin(), m_poleValues.end(),
+        [&](long double pole) { return std::fabs(x - pole) < poleClearance * (m_right - m_left); });
+}
+
+std::optional<ParabolaView::Branch> ParabolaView::hiddenBranch() const
+{
+    // A branch beyond the outer poles takes this share of the width at least; any branch is
+    // seen when this share of its width or of the plot's height shows it.
+    constexpr long double outerRoom = 0.15L;
+    constexpr long double seenWidth = 0.5L;
+    constexpr long double seenHeight = 0.2L;
+    constexpr int samples = 200;
+    const long double width = m_right - m_left;
+    std::vector<long double> ends = { m_left };
+    for (const long double pole : m_poleValues) {
+        if (pole > m_left && pole < m_right)
+            ends.push_back(pole);
     }
+    ends.push_back(m_right);
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        Branch branch { ends[i], ends[i + 1], i == 0 || i + 2 == ends.size() };
+        if (branch.right - branch.left <= 0)
+            continue;
+        if (branch.outer && branch.right - branch.left < outerRoom * width)
+            return branch;
+        int seen = 0, below = 0, above = 0;
+        long double low = m_top, high = m_bottom;
+        long double highest = -std::numeric_limits<long double>::infinity();
+        long double lowest = std::numeric_limits<long double>::infinity();
+        for (int k = 1; k < samples; ++k) {
+            const long double x = branch.left + (branch.right - branch.left) * k / samples;
+            const long double y = functionAt(x);
+            if (!std::isfinite(y))
+                continue;
+            highest = std::max(highest, y);
+            lowest = std::min(lowest, y);
+            if (y < m_bottom) {
+                ++below;
+            } else if (y > m_top) {
+                ++above;
+            } else {
+                ++seen;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+        const bool wide = seen >= seenWidth * (samples - 1);
+        const bool tall = seen > 0 && high - low >= seenHeight * (m_top - m_bottom);
+        if (wide || tall || seen + below + above == 0)
+            continue;
+        branch.below = below >= above;
+        branch.nearest = branch.below ? highest : lowest;
+        return branch;
+    }
+    return std::nullopt;
 }
 
 long double ParabolaView::functionAt(long double x) const

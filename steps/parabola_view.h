@@ -3,8 +3,8 @@
 // What the graph of y = a·x² + b·x + c shows, in coordinates from 0 to 1 across the plot: the
 // range around the vertex and the real roots, the curve, the axes, their ticks and the marks.
 // Coefficients may reach 1E±4932: every figure here is finite and every tick label is exact.
-// Another function's graph, whose values stay within 1E±100, shows its roots, its extrema and
-// the points left out of its domain.
+// Another function's graph, whose values stay within 1E±100, shows its roots, its extrema,
+// the points left out of its domain and a part of every branch between and beyond its poles.
 
 #include "solution_steps.h"
 
@@ -49,8 +49,9 @@ public:
     const std::vector<GraphTick>& yTicks() const { return m_yTickList; }
     const std::vector<GraphMark>& roots() const { return m_roots; }
     const std::optional<GraphMark>& vertex() const { return m_vertex; }
-    // The points left out of the domain: on the curve where it has a hole, on the x axis where
-    // it runs off; and where it runs off, 0..1 from the left, not to be drawn across.
+    // The points left out of the domain: on the curve where it has a hole, labelled by the
+    // point, "(3; 6)"; on the x axis where it runs off, labelled by the asymptote, "x = 0"; and
+    // where it runs off, 0..1 from the left, not to be drawn across.
     const std::vector<GraphMark>& holes() const { return m_holes; }
     const std::vector<double>& poles() const { return m_poles; }
     // Whether the curve at `x` (0..1 from the left) rises to the right.
@@ -83,6 +84,19 @@ private:
     void fitFunction(const Parabola& parabola, const std::vector<long double>& roots,
         const std::vector<QString>& rootLabels);
     long double functionAt(long double x) const;
+    // The range of y for the function over the range of x: the `heights` and the curve's usual
+    // size away from the poles, with a margin.
+    void fitFunctionHeights(const std::vector<long double>& heights);
+    bool nearPole(long double x) const;
+    // A piece of the curve between two poles, or between a pole and an end of the range.
+    struct Branch {
+        long double left, right;
+        bool outer; // beyond the first or the last pole
+        bool below = false; // runs off below the range rather than above it
+        long double nearest = 0; // its highest value when below, its lowest when above
+    };
+    // The first branch too little of which the range shows, if any.
+    std::optional<Branch> hiddenBranch() const;
     // Where the curve turns, in the window that `interesting` points span, away from poles.
     std::vector<long double> extrema(const std::vector<long double>& interesting) const;
 

@@ -118,17 +118,23 @@ std::optional<Parabola> FunctionGraphOf(const Polynomial& numerator, const Polyn
     graph.denominator = CoefficientValues(reducedDenominator);
     if (!DrawableCoefficients(graph.numerator) || !DrawableCoefficients(graph.denominator))
         return std::nullopt;
+    const Polynomial reducedNumerator = Divide(numerator, common).quotient;
     for (const Root& root : roots) {
         graph.roots.push_back(ToLongDouble(root));
-        graph.rootLabels.push_back(ShortRootText(root, precision, separator));
+        graph.rootLabels.push_back(GraphLabel(root, precision, separator));
         if (!Drawable(graph.roots.back()))
             return std::nullopt;
     }
     for (const Root& point : excluded) {
         GraphHole hole { ToLongDouble(point), std::nullopt,
-            ShortRootText(point, precision, separator) };
-        if (!IsZeroAt(reducedDenominator, point))
+            AsymptoteLabel(point, precision, separator) };
+        if (!IsZeroAt(reducedDenominator, point)) {
             hole.y = ValueAt(graph.numerator, hole.x) / ValueAt(graph.denominator, hole.x);
+            // The limit exactly where x is a surd; at a nested root, by its value.
+            const std::optional<Surd> y = QuotientAt(reducedNumerator, reducedDenominator, point);
+            hole.label = y ? GraphPointLabel(point, MakeRoot(*y), precision, separator)
+                           : GraphPointLabel(point, *hole.y, precision, separator);
+        }
         if (!Drawable(hole.x) || (hole.y && !Drawable(*hole.y)))
             return std::nullopt;
         graph.holes.push_back(std::move(hole));
@@ -144,17 +150,14 @@ Parabola GraphOf(const Solution& s, int precision, std::string_view separator)
     parabola.c = ToLongDouble(s.c);
     parabola.roots = RootValues(s);
     for (const Surd& root : Ascending(s.realRoots))
-        parabola.rootLabels.push_back(ShortValue(root, precision, separator));
+        parabola.rootLabels.push_back(GraphLabel(MakeRoot(root), precision, separator));
     if (s.a != 0) {
         const Rational x = -s.b / (2 * s.a);
         const Rational y = (4 * s.a * s.c - s.b * s.b) / (4 * s.a);
         parabola.vertexX = ToLongDouble(x);
         parabola.vertexY = ToLongDouble(y);
-        parabola.vertexLabel = std::string("(")
-                                   .append(ShortValue(MakeSurd(x), precision, separator))
-                                   .append("; ")
-                                   .append(ShortValue(MakeSurd(y), precision, separator))
-                                   .append(")");
+        parabola.vertexLabel
+            = GraphPointLabel(MakeRoot(MakeSurd(x)), MakeRoot(MakeSurd(y)), precision, separator);
     }
     return parabola;
 }

@@ -13,7 +13,9 @@ namespace quadratic {
 struct GraphHole {
     long double x = 0;
     std::optional<long double> y {}; // the curve's limit there; unset where it runs off (a pole)
-    std::string label {}; // the value of x as the steps write it: "3"
+    // The point as the graph labels it, "(3; 6)"; where the curve runs off, its asymptote,
+    // "x = 0".
+    std::string label {};
 };
 
 // Values for the graph of y = a*x^2 + b*x + c, or of another function, from the exact values
@@ -23,14 +25,19 @@ struct Parabola {
     long double a = 0, b = 0, c = 0;
     std::vector<long double> roots; // the real roots, ascending, a double root once
     std::optional<long double> vertexX, vertexY; // set when a != 0
-    // The labels of the marks, as the steps write these values at their precision:
-    // rootLabels parallel to roots ("8,14"), vertexLabel "(4,5; −13,25)" ("" when a = 0).
+    // The labels of the marks, exact where that is short and "≈" a value rounded to the steps'
+    // precision otherwise: rootLabels parallel to roots ("≈ 8,14", "2,5"), vertexLabel
+    // "(4,5; −13,25)" ("" when a = 0).
     std::vector<std::string> rootLabels {};
     std::string vertexLabel {};
     // Any other curve: y = numerator/denominator, the coefficients from x⁰ up, in lowest terms;
     // a, b, c and the vertex are then unused. Empty for a parabola or a line.
     std::vector<long double> numerator {}, denominator {};
     std::vector<GraphHole> holes {}; // ascending
+    // The letters of the axes: the equation's unknown, and the function's name as the caption
+    // writes it, "f(y)" where y is the unknown.
+    std::string letter = "x";
+    std::string valueName = "y";
 };
 
 } // namespace quadratic

@@ -138,4 +138,21 @@ bool IsZeroAt(const Polynomial& polynomial, const Root& root)
     return Sign(Sum(Product(even, even), Negated(Product(root.value, Product(odd, odd))))) == 0;
 }
 
+std::optional<Surd> QuotientAt(
+    const Polynomial& numerator, const Polynomial& denominator, const Root& root)
+{
+    if (root.nested)
+        return std::nullopt;
+    const Surd below = ValueAt(denominator, root.value);
+    if (Sign(below) == 0)
+        return std::nullopt;
+    // Over (p + q√n)(p − q√n) = p² − q²n, a rational.
+    const Surd conjugate = IsRational(below)
+        ? MakeSurd(1)
+        : Normalized({ below.rational, -below.factor, below.radicand });
+    const Rational norm = RationalValue(Product(below, conjugate));
+    return Product(
+        Product(ValueAt(numerator, root.value), conjugate), MakeSurd(Rational(1 / norm)));
+}
+
 } // namespace quadratic

@@ -7,6 +7,7 @@
 #include "exact.h"
 #include "polynomial.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,10 @@ std::vector<Root> AscendingRoots(std::vector<Root> roots);
 
 // Whether the polynomial is zero at the root, exactly.
 bool IsZeroAt(const Polynomial& polynomial, const Root& root);
+// numerator/denominator at the root, exactly; nothing where the denominator is zero there or
+// the root is a nested one, whose value no surd holds.
+// Example: (x + 3)/1 at 3 -> 6; 1/(x − 1) at √2 -> 1 + √2
+std::optional<Surd> QuotientAt(
+    const Polynomial& numerator, const Polynomial& denominator, const Root& root);
 
 } // namespace quadratic

@@ -293,17 +293,6 @@ std::string LeadingDigitsText(const Surd& value, std::string_view separator)
     return WriteLeadingDigits(Truncated(value, 0), separator);
 }
 
-std::string ShortValue(const Surd& value, int precision, std::string_view separator)
-{
-    if (IsRational(value)) {
-        const Rational rational = RationalValue(value);
-        const std::optional<unsigned long> places = DecimalPlaces(rational);
-        if (places && *places <= static_cast<unsigned long>(precision))
-            return NumberText(rational, separator);
-    }
-    return SignificantText(value, precision, separator);
-}
-
 std::string Factor(const WrittenNumber& number, bool first)
 {
     return Bracketed(number,

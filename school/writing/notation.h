@@ -92,9 +92,6 @@ std::string SignificantText(const Surd& value, int precision, std::string_view s
 // The value by its first six significant digits: "3,14159", "1,13", "−1,27324·10¹²".
 std::string LeadingDigitsText(const Surd& value, std::string_view separator);
 
-// A finite decimal with at most `precision` places exactly, anything else rounded to them as a
-// graph labels it (see SignificantText): 4,5 -> "4,5"; (9 + √53)/2 -> "8,14" at precision 2.
-std::string ShortValue(const Surd& value, int precision, std::string_view separator);
 
 // A written number where it joins others, in parentheses where its kind needs them; a value
 // given by its first digits always is.

@@ -1,9 +1,11 @@
 // quadratic-cli --pdf, through the built binary, with the PDF read back by pdftotext.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -96,6 +98,141 @@ std::string Flattened(const std::string& text)
     return flat;
 }
 
+// A word of the PDF's text and its box, in points from the page's top left.
+struct Word {
+    std::string text;
+    double left, top, right, bottom;
+};
+
+// The words of `pdftotext -bbox` output.
+std::vector<Word> Words(const std::string& html)
+{
+    std::vector<Word> words;
+    const auto number = [&](std::size_t from, const std::string& name) {
+        const std::size_t at = html.find(name + "=\"", from) + name.size() + 2;
+        return std::stod(html.substr(at, html.find('"', at) - at));
+    };
+    for (std::size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+        const std::size_t start = html.find('>', at) + 1;
+        const std::size_t end = html.find("</word>", start);
+        words.push_back({ html.substr(start, end - start), number(at, "xMin"), number(at, "yMin"),
+            number(at, "xMax"), number(at, "yMax") });
+    }
+    return words;
+}
+
+// The box of the last place where the words of `label` stand one after another; the graph's
+// labels come after the step lines.
+std::optional<Word> LastLabel(const std::vector<Word>& words, const std::string& label)
+{
+    std::vector<std::string> parts;
+    std::istringstream stream(label);
+    for (std::string part; stream >> part;)
+        parts.push_back(part);
+    for (std::size_t i = words.size(); i-- > 0;) {
+        if (i + parts.size() > words.size())
+            continue;
+        bool match = true;
+        for (std::size_t k = 0; k < parts.size() && match; ++k)
+            match = words[i + k].text == parts[k];
+        if (!match)
+            continue;
+        Word box = words[i];
+        box.text = label;
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            box.right = std::max(box.right, words[i + k].right);
+            box.top = std::min(box.top, words[i + k].top);
+            box.bottom = std::max(box.bottom, words[i + k].bottom);
+        }
+        return box;
+    }
+    return std::nullopt;
+}
+
+// A page as pdftoppm draws it into a PPM.
+struct Raster {
+    int width = 0, height = 0;
+    std::string rgb;
+    const unsigned char* at(int x, int y) const
+    {
+        return reinterpret_cast<const unsigned char*>(rgb.data()) + 3 * (y * width + x);
+    }
+    bool dark(int x, int y) const
+    {
+        const unsigned char* p = at(x, y);
+        return std::max({ p[0], p[1], p[2] }) < 150;
+    }
+    // The curve, the rings: anything but the black, greys and white of text, axes and grid.
+    bool colourful(int x, int y) const
+    {
+        const unsigned char* p = at(x, y);
+        return std::max({ p[0], p[1], p[2] }) - std::min({ p[0], p[1], p[2] }) > 80;
+    }
+};
+
+Raster ReadPpm(const fs::path& path)
+{
+    std::istringstream file(ReadFile(path));
+    std::string magic;
+    int maximum = 0;
+    Raster raster;
+    file >> magic >> raster.width >> raster.height >> maximum;
+    file.get();
+    raster.rgb.resize(static_cast<std::size_t>(3 * raster.width * raster.height));
+    file.read(raster.rgb.data(), static_cast<std::streamsize>(raster.rgb.size()));
+    return raster;
+}
+
+// Pixels per point of the raster.
+constexpr int rasterDpi = 144;
+constexpr double pixelsPerPoint = rasterDpi / 72.0;
+
+// Whether a line runs through the label's box: a column of it dark above the box, below it
+// and along most of it, as no letter is (an axis, an asymptote's dashes); or a row so from its
+// left to its right. And whether anything coloured, the curve or a mark, lies inside it.
+std::string WhatCrosses(const Raster& page, const Word& label)
+{
+    const int left = static_cast<int>(label.left * pixelsPerPoint);
+    const int right = static_cast<int>(label.right * pixelsPerPoint);
+    const int top = static_cast<int>(label.top * pixelsPerPoint);
+    const int bottom = static_cast<int>(label.bottom * pixelsPerPoint);
+    constexpr int margin = 6;
+    const auto anyDark = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (page.dark(x, y))
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int x = left; x <= right; ++x) {
+        int dark = 0;
+        for (int y = top; y <= bottom; ++y)
+            dark += page.dark(x, y);
+        if (dark * 10 >= (bottom - top + 1) * 6 && anyDark(x, x, top - margin, top - 1)
+            && anyDark(x, x, bottom + 1, bottom + margin))
+            return "a line down through column " + std::to_string(x - left);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        int dark = 0;
+        for (int x = left; x <= right; ++x)
+            dark += page.dark(x, y);
+        if (dark * 10 >= (right - left + 1) * 6 && anyDark(left - margin, left - 1, y, y)
+            && anyDark(right + 1, right + margin, y, y))
+            return "a line across through row " + std::to_string(y - top);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        for (int x = left + 1; x < right; ++x) {
+            if (page.colourful(x, y))
+                return "the curve or a mark at " + std::to_string(x - left) + ","
+                    + std::to_string(y - top);
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -176,6 +313,57 @@ TEST_F(PdfMode, DrawsEverySignInTheStepsFont)
     ASSERT_GT(rows.size(), 2u) << fonts.out;
     for (std::size_t i = 2; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].rfind("DejaVuSans", 0), 0u) << rows[i];
+}
+
+// The graph's labels on paper: the vertex exact whatever the precision, a rounded root after
+// "≈", a hole by its point, an asymptote by its equation, the caption of a fraction as typed,
+// the axis in the unknown's letter; and each label beside its point, with no axis, asymptote,
+// curve or mark running through it.
+TEST_F(PdfMode, LabelsTheGraphExactlyAndClearOfItsLines)
+{
+    const struct {
+        const char* equation;
+        int precision;
+        std::vector<std::string> labels; // as the graph writes them, each checked for lines
+        std::vector<std::string> texts; // elsewhere in the graph: its caption, its letters
+        std::vector<std::string> absent;
+    } cases[] = {
+        { "(x-3)(x+3)=7", 2, { "(0; −16)", "−4", "4" }, { "y = x² − 16" }, {} },
+        { "1000x^2-1=0", 2, { "(0; −1)", "≈ −0.03", "≈ 0.03" }, {}, {} },
+        { "x^2-x-1=0", 0, { "(0.5; −1.25)", "≈ −1", "≈ 2" }, {}, { "(1; −1)" } },
+        { "x^2-9x+7=0", 0, { "(4.5; −13.25)", "≈ 1", "≈ 8" }, {}, { "(5; −13)" } },
+        { "1/x+1/(x+2)=3/4", 2, { "−4/3", "2", "x = −2", "x = 0" }, { "y = 1/x + 1/(x + 2) − 3/4" },
+            { "(−3x² + 2x + 8)/(4x(x + 2))" } },
+        { "2/(x-2)-1/x=1", 0, { "≈ −1", "≈ 4", "x = 0", "x = 2" }, { "y = 2/(x − 2) − 1/x − 1" },
+            {} },
+        { "x^2/(x-3)=9/(x-3)", 2, { "(3; 6)", "−3" }, { "y = x²/(x − 3) − 9/(x − 3)" }, {} },
+        { "t^2-4=0", 2, { "(0; −4)", "−2", "2" }, { "y = t² − 4", "t" }, { "x" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.equation);
+        const fs::path pdf = m_dir / "graph.pdf";
+        const CliRun written = cli("-p " + std::to_string(c.precision) + " --pdf '" + pdf.string()
+            + "' '" + c.equation + "'");
+        ASSERT_TRUE(fs::exists(pdf)) << written.err;
+        const CliRun boxes = run("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -");
+        ASSERT_EQ(boxes.status, 0) << boxes.err;
+        const std::vector<Word> words = Words(boxes.out);
+        const CliRun raster = run("pdftoppm -r " + std::to_string(rasterDpi)
+            + " -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + (m_dir / "page").string() + "'");
+        ASSERT_EQ(raster.status, 0) << raster.err;
+        const Raster page = ReadPpm(m_dir / "page.ppm");
+        ASSERT_GT(page.width, 0);
+        for (const std::string& text : c.labels) {
+            SCOPED_TRACE(text);
+            const std::optional<Word> label = LastLabel(words, text);
+            ASSERT_TRUE(label) << boxes.out;
+            EXPECT_EQ(WhatCrosses(page, *label), "");
+        }
+        for (const std::string& text : c.texts)
+            EXPECT_TRUE(LastLabel(words, text)) << text;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(LastLabel(words, text)) << text;
+    }
 }
 
 TEST_F(PdfMode, CannotWriteTheFileIsARussianErrorWithStatus2)

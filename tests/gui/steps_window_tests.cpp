@@ -1,4 +1,6 @@
+#include "appearance.h"
 #include "application.h"
+#include "graph_layout.h"
 #include "parabola_graph.h"
 #include "parabola_painter.h"
 #include "parabola_view.h"
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -44,6 +47,8 @@ Q_DECLARE_METATYPE(quadratic::Parabola)
 using namespace Qt::StringLiterals;
 using quadratic::AsWritten;
 using quadratic::GraphDescription;
+using quadratic::GraphLayout;
+using quadratic::GraphMarkPlace;
 using quadratic::Parabola;
 using quadratic::ParabolaView;
 using quadratic::SolutionSteps;
@@ -178,7 +183,7 @@ SolutionSteps X2Minus9XPlus7()
     SolutionSteps steps;
     steps.lines = { "D = b² − 4ac = (−9)² − 4·1·7 = 81 − 28 = 53", "D > 0: два корня" };
     steps.parabola = ParabolaOf(1, -9, 7);
-    steps.parabola.rootLabels = { "0,86", "8,14" };
+    steps.parabola.rootLabels = { "≈ 0,86", "≈ 8,14" };
     steps.parabola.vertexLabel = "(4,5; −13,25)";
     steps.caption = "y = x² − 9x + 7";
     return steps;
@@ -201,6 +206,111 @@ QFileDialog* OpenSaveDialog(TStepsWindow& window, const QTemporaryDir& home)
     return window.findChild<QFileDialog*>(u"savePdfDialog"_s);
 }
 
+// The graph of a school equation as the window shows it, 480 by 320 at `ratio`, or as the PDF
+// draws it, at the width of the page's text with the page's font; with where everything went.
+struct Picture {
+    QImage image;
+    GraphLayout layout;
+    qreal ratio;
+};
+
+Picture PictureOf(const char* equation, int precision, bool page, qreal ratio)
+{
+    const quadratic::SchoolSteps school = quadratic::SolveSchoolSteps(equation, precision, ",");
+    const QString caption = QString::fromStdString(school.steps.caption);
+    const QSize size = page ? QSize(642, 428) : QSize(480, 320);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    if (page) {
+        QPainter painter(&image);
+        const GraphLayout layout = quadratic::PaintParabola(painter, QRectF(QPointF(), size),
+            school.steps.parabola, caption, u","_s,
+            { quadratic::ControlFont(12), Qt::black, QColor(0xd8, 0xd8, 0xd8) });
+        return { image, layout, ratio };
+    }
+    TParabolaGraph graph;
+    graph.resize(size);
+    graph.setParabola(school.steps.parabola, caption, u","_s);
+    graph.render(&image);
+    return { image, graph.paintedLayout(), ratio };
+}
+
+// Whether the segment from `a` to `b` comes within `reach` of `rect`.
+bool Touches(const QRectF& rect, QPointF a, QPointF b, qreal reach = 1)
+{
+    const QRectF near = rect.adjusted(-reach, -reach, reach, reach);
+    for (int i = 0; i <= 200; ++i) {
+        if (near.contains(a + (b - a) * (i / 200.0)))
+            return true;
+    }
+    return false;
+}
+
+// The pixels of `rect` (in the picture's units) of the image.
+template <typename Check> int CountPixels(const Picture& picture, const QRectF& rect, Check check)
+{
+    const QRect pixels = QRectF(rect.topLeft() * picture.ratio, rect.size() * picture.ratio)
+                             .toAlignedRect()
+                             .intersected(picture.image.rect());
+    int count = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            count += check(picture.image.pixel(x, y));
+    }
+    return count;
+}
+
+bool Colourful(QRgb pixel)
+{
+    const int high = std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    const int low = std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+    return high - low > 80;
+}
+
+bool MarkOnTheAxis(const GraphLayout& layout, const GraphMarkPlace& mark)
+{
+    return std::abs(mark.point.y() - layout.origin.y()) <= 1;
+}
+
+// Graphs whose marks sit on an axis, crowd each other or an asymptote, or are labelled at a
+// precision that would round them, each in the window at 1× and 2× and on the page.
+void AddGraphRows()
+{
+    QTest::addColumn<QByteArray>("equation");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<qreal>("ratio");
+    const struct {
+        const char* equation;
+        int precision;
+    } rows[] = {
+        { "(x-3)(x+3)=7", 2 }, // the y axis through the minus of (0; −16)
+        { "1000x^2-1=0", 0 },
+        { "x^2-x-1=0", 0 }, // (0,5; −1,25), ≈ 2 beside its point, not the tick 1,5
+        { "x^2-9x+7=0", 0 },
+        { "-x^2+4=0", 2 },
+        { "x^2-2x+1=0", 2 },
+        { "2x^2+4x=0", 2 },
+        { "t^2-4=0", 2 },
+        { "1/x+1/(x+2)=3/4", 2 },
+        { "2/(x-2)-1/x=1", 0 },
+        { "x^2/(x-3)=9/(x-3)", 2 }, // the hole (3; 6)
+        { "x^3/(x^2-2)=2x/(x^2-2)", 2 }, // holes (±√2; ±√2)
+        { "(x+3)/(x-1)+2/(x+1)=4/(x^2-1)", 0 }, // a root crowded between an axis and a pole
+        { "x^3-4x=0", 2 },
+        { "x^4-5x^2+4=0", 2 },
+    };
+    for (const auto& row : rows) {
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            QTest::addRow("%s at %d, window %g×", row.equation, row.precision, ratio)
+                << QByteArray(row.equation) << row.precision << false << ratio;
+        }
+        QTest::addRow("%s at %d, page", row.equation, row.precision)
+            << QByteArray(row.equation) << row.precision << true << 2.0;
+    }
+}
+
 } // namespace
 
 class StepsWindowTests : public QObject {
@@ -217,6 +327,13 @@ private slots:
     void withoutRealRootsCurveStaysOnOneSide();
     void tickLabelsStayClearOfTheMarks_data();
     void tickLabelsStayClearOfTheMarks();
+    void pointLabelsStayBesideTheirPointsOnTheFreeSide_data();
+    void pointLabelsStayBesideTheirPointsOnTheFreeSide();
+    void everyTickIsLabelledAndNoneStandsUnderAMark_data();
+    void everyTickIsLabelledAndNoneStandsUnderAMark();
+    void everyBranchOfAFractionShowsAPart_data();
+    void everyBranchOfAFractionShowsAPart();
+    void axesAreNamedInTheEquationsLetters();
     void extremeValuesGiveAFiniteView_data();
     void extremeValuesGiveAFiniteView();
 
@@ -237,6 +354,7 @@ private slots:
     void answerIsInViewWithoutScrolling_data();
     void answerIsInViewWithoutScrolling();
     void writesEverySignInTheStepsFont();
+    void labelsTheVertexExactlyAtAnyPrecision();
 };
 
 void StepsWindowTests::keepsTheHeaderExamplesTrue()
@@ -248,9 +366,9 @@ void StepsWindowTests::keepsTheHeaderExamplesTrue()
     QCOMPARE(TickLabel(123, 300, u","_s), u"1,23·10³⁰²"_s);
     QCOMPARE(TickLabel(0, 12, u","_s), u"0"_s);
 
-    QCOMPARE(GraphDescription({ 1, -9, 7, { 0.86L, 8.14L }, 4.5L, -13.25L, { "0,86", "8,14" },
+    QCOMPARE(GraphDescription({ 1, -9, 7, { 0.86L, 8.14L }, 4.5L, -13.25L, { "≈ 0,86", "≈ 8,14" },
                  "(4,5; −13,25)" }),
-        u"Парабола с вершиной (4,5; −13,25), корни 0,86 и 8,14"_s);
+        u"Парабола с вершиной (4,5; −13,25), корни ≈ 0,86 и ≈ 8,14"_s);
     QCOMPARE(GraphDescription({ 1, 0, 1, {}, 0.0L, 1.0L, {}, "(0; 1)" }),
         u"Парабола с вершиной (0; 1), действительных корней нет"_s);
     QCOMPARE(
@@ -260,8 +378,8 @@ void StepsWindowTests::keepsTheHeaderExamplesTrue()
     fraction.denominator = { 1 };
     fraction.roots = { -3 };
     fraction.rootLabels = { "−3" };
-    fraction.holes = { { 3, 6, "3" } };
-    QCOMPARE(GraphDescription(fraction), u"График функции, корень −3, выколотая точка 3"_s);
+    fraction.holes = { { 3, 6, "(3; 6)" } };
+    QCOMPARE(GraphDescription(fraction), u"График функции, корень −3, выколотая точка (3; 6)"_s);
 
     // The header writes the word joiner as "⁀", the no-break space as "_" and the zero-width
     // space as "|".
@@ -275,6 +393,22 @@ void StepsWindowTests::keepsTheHeaderExamplesTrue()
     QCOMPARE(marked(WithFormulasWhole(u"D = 81 − 28 = 53"_s, [](QStringView) { return false; })),
         u"D| =_81_−_28| =_53"_s);
     QCOMPARE(AsWritten(WithFormulasWhole(u"k = b/2 = −2, D₁ = 72"_s)), u"k = b/2 = −2, D₁ = 72"_s);
+
+    // The vertex (0; −16) on the y axis: not below it, where the axis runs, but below and to
+    // the right, clear of the axis and its ticks.
+    quadratic::LabelObstacles obstacles;
+    obstacles.bounds = QRectF(0, 0, 400, 300);
+    obstacles.lines = { QLineF(200, 0, 200, 300) };
+    const QPointF vertex(200, 200);
+    const QRectF label = quadratic::PlaceLabel(QSizeF(50, 14), vertex, 8,
+        { Qt::AlignBottom, Qt::AlignBottom | Qt::AlignRight, Qt::AlignBottom | Qt::AlignLeft },
+        obstacles);
+    QVERIFY(label.left() > vertex.x() + 4);
+    QVERIFY(label.top() > vertex.y());
+    QCOMPARE(quadratic::Collisions(label, obstacles), 0);
+    QCOMPARE(quadratic::LabelBeside(QSizeF(50, 14), vertex, 8, 2, Qt::AlignBottom),
+        QRectF(175, 210, 50, 14));
+    QCOMPARE(quadratic::Collisions(QRectF(175, 210, 50, 14), obstacles), 1);
 }
 
 void StepsWindowTests::curvePassesThroughItsMarks_data()
@@ -454,6 +588,224 @@ void StepsWindowTests::tickLabelsStayClearOfTheMarks()
     }
 }
 
+void StepsWindowTests::pointLabelsStayBesideTheirPointsOnTheFreeSide_data() { AddGraphRows(); }
+
+// Every label of a point stands beside it, where no axis, asymptote, curve, other mark or other
+// label runs: in the layout, and in the picture no pixel of the curve or of a mark inside it.
+void StepsWindowTests::pointLabelsStayBesideTheirPointsOnTheFreeSide()
+{
+    QFETCH(QByteArray, equation);
+    QFETCH(int, precision);
+    QFETCH(bool, page);
+    QFETCH(qreal, ratio);
+    const Picture picture = PictureOf(equation.constData(), precision, page, ratio);
+    const GraphLayout& layout = picture.layout;
+    QVERIFY(!layout.marks.empty());
+    // The marks are where the picture has them.
+    for (const GraphMarkPlace& mark : layout.marks) {
+        const QPoint ring = ((mark.point + QPointF(mark.radius, 0)) * ratio).toPoint();
+        QVERIFY2(CountPixels(picture, QRectF(ring / ratio - QPointF(1, 1), QSizeF(2, 2)),
+                     [&](QRgb pixel) { return Near(pixel, mark.color, 60); })
+                > 0,
+            "the layout is not the picture's");
+    }
+    std::vector<QLineF> lines
+        = { QLineF(QPointF(layout.plot.left(), layout.origin.y()), layout.xTip),
+              QLineF(QPointF(layout.origin.x(), layout.plot.bottom()), layout.yTip) };
+    for (const qreal pole : layout.poles)
+        lines.emplace_back(pole, layout.plot.top(), pole, layout.plot.bottom());
+    int labelled = 0;
+    for (const GraphMarkPlace& mark : layout.marks) {
+        const QRectF& label = mark.label.rect;
+        if (mark.label.text.isEmpty())
+            continue;
+        ++labelled;
+        const QByteArray name = mark.label.text.toUtf8();
+        QVERIFY2(layout.labels.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label), name);
+        for (const QLineF& line : lines)
+            QVERIFY2(!Touches(label, line.p1(), line.p2()), "an axis or asymptote: " + name);
+        for (const QPolygonF& piece : layout.curve) {
+            for (qsizetype i = 0; i + 1 < piece.size(); ++i) {
+                if (layout.plot.contains(piece[i]) || layout.plot.contains(piece[i + 1]))
+                    QVERIFY2(!Touches(label, piece[i], piece[i + 1]), "the curve: " + name);
+            }
+        }
+        for (const GraphMarkPlace& other : layout.marks) {
+            const qreal dx
+                = other.point.x() - std::clamp(other.point.x(), label.left(), label.right());
+            const qreal dy
+                = other.point.y() - std::clamp(other.point.y(), label.top(), label.bottom());
+            QVERIFY2(std::hypot(dx, dy) > other.radius, "a mark: " + name);
+            if (&other != &mark && !other.label.text.isEmpty())
+                QVERIFY2(!label.intersects(other.label.rect), "another label: " + name);
+        }
+        QVERIFY2(!label.intersects(layout.xLetter.rect) && !label.intersects(layout.yLetter.rect)
+                && !label.intersects(layout.caption.rect),
+            "a letter or the caption: " + name);
+        // Beside its point, or joined to it where a crowd of lines left it no room there.
+        const qreal dx = mark.point.x() - std::clamp(mark.point.x(), label.left(), label.right());
+        const qreal dy = mark.point.y() - std::clamp(mark.point.y(), label.top(), label.bottom());
+        QVERIFY2(std::hypot(dx, dy) <= mark.radius + 20 || !mark.leader.isNull(), name);
+        // Nothing coloured inside it: no curve, no ring, in the picture.
+        QCOMPARE(CountPixels(picture, label, Colourful), 0);
+        // And its text is there.
+        QVERIFY2(
+            CountPixels(picture, label, [](QRgb pixel) { return qGray(pixel) < 100; }) > 0, name);
+    }
+    QVERIFY(labelled > 0);
+}
+
+void StepsWindowTests::everyTickIsLabelledAndNoneStandsUnderAMark_data() { AddGraphRows(); }
+
+// A tick stands only with its label, never under a root's, a vertex's or a pole's ring, and no
+// tick label runs into a mark, its label, an axis, an asymptote or the curve.
+void StepsWindowTests::everyTickIsLabelledAndNoneStandsUnderAMark()
+{
+    QFETCH(QByteArray, equation);
+    QFETCH(int, precision);
+    QFETCH(bool, page);
+    QFETCH(qreal, ratio);
+    const Picture picture = PictureOf(equation.constData(), precision, page, ratio);
+    const GraphLayout& layout = picture.layout;
+    QVERIFY(layout.xTicks.size() >= 2);
+    QVERIFY(!layout.yTicks.empty());
+    for (const auto* ticks : { &layout.xTicks, &layout.yTicks }) {
+        for (const quadratic::GraphTickPlace& tick : *ticks) {
+            const QByteArray name = tick.label.text.toUtf8();
+            QVERIFY2(!tick.label.text.isEmpty(), "a tick without its label");
+            QVERIFY2(
+                CountPixels(picture, tick.label.rect, [](QRgb pixel) { return qGray(pixel) < 100; })
+                    > 0,
+                "a label not drawn: " + name);
+            QCOMPARE(CountPixels(picture, tick.label.rect, Colourful), 0);
+            for (const GraphMarkPlace& mark : layout.marks) {
+                QVERIFY2(QLineF(tick.point, mark.point).length() > mark.radius + 2,
+                    "a tick under a mark: " + name);
+                if (!mark.label.text.isEmpty())
+                    QVERIFY2(!tick.label.rect.intersects(mark.label.rect), name);
+            }
+        }
+    }
+    // In the picture, the ticks of the x axis stand out across it: each is one of the layout's,
+    // and none is inside a ring on the axis.
+    const qreal axis = layout.origin.y() * ratio;
+    const auto axisColoured = [&](int x, qreal offset) {
+        const int y = static_cast<int>(std::floor(axis + offset * ratio));
+        return Near(picture.image.pixel(x, y), quadratic::graphAxisColor, 30);
+    };
+    std::vector<qreal> found;
+    for (int x = 0; x < picture.image.width(); ++x) {
+        const qreal at = x / ratio;
+        // Not the arrow, which stands out across the axis as well.
+        if (at > layout.plot.right() + 1)
+            break;
+        const bool onALine = std::abs(at - layout.origin.x()) < 2
+            || std::any_of(layout.poles.begin(), layout.poles.end(),
+                [&](qreal pole) { return std::abs(at - pole) < 2; });
+        if (onALine || !axisColoured(x, -2) || !axisColoured(x, 2))
+            continue;
+        if (found.empty() || at - found.back() > 2)
+            found.push_back(at);
+    }
+    QVERIFY(found.size() >= 2);
+    for (const qreal x : found) {
+        QVERIFY2(std::any_of(layout.xTicks.begin(), layout.xTicks.end(),
+                     [&](const quadratic::GraphTickPlace& tick) {
+                         return std::abs(tick.point.x() - x) <= 2;
+                     }),
+            qPrintable(u"a tick without a label at %1"_s.arg(x)));
+        for (const GraphMarkPlace& mark : layout.marks) {
+            if (MarkOnTheAxis(layout, mark))
+                QVERIFY2(std::abs(mark.point.x() - x) > mark.radius, "a tick under a ring");
+        }
+    }
+}
+
+void StepsWindowTests::everyBranchOfAFractionShowsAPart_data()
+{
+    QTest::addColumn<QByteArray>("equation");
+    QTest::addColumn<bool>("page");
+    for (const char* equation : { "1/x+1/(x+2)=3/4", "2/(x-2)-1/x=1",
+             "(x+3)/(x-1)+2/(x+1)=4/(x^2-1)", "1/x=x-1", "x/(x-3)+1/x=2" }) {
+        QTest::addRow("%s, window", equation) << QByteArray(equation) << false;
+        QTest::addRow("%s, page", equation) << QByteArray(equation) << true;
+    }
+}
+
+// Between each two poles and beyond the outer ones, the picture shows a piece of the curve:
+// a fifth of the plot's height of it, or half the width there is for it; and beyond the outer
+// poles there is room for a piece, a sixth of the plot's width or more.
+void StepsWindowTests::everyBranchOfAFractionShowsAPart()
+{
+    QFETCH(QByteArray, equation);
+    QFETCH(bool, page);
+    const Picture picture = PictureOf(equation.constData(), 2, page, 1);
+    const GraphLayout& layout = picture.layout;
+    QVERIFY(!layout.poles.empty());
+    std::vector<qreal> ends = { layout.plot.left() };
+    ends.insert(ends.end(), layout.poles.begin(), layout.poles.end());
+    ends.push_back(layout.plot.right());
+    std::sort(ends.begin(), ends.end());
+    const std::vector<QPoint> curve = CurvePixels(picture.image);
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        const QString name = u"the branch from %1 to %2"_s.arg(ends[i]).arg(ends[i + 1]);
+        const bool outer = i == 0 || i + 2 == ends.size();
+        if (outer) {
+            QVERIFY2(ends[i + 1] - ends[i] >= layout.plot.width() / 6, qPrintable(name));
+        }
+        int left = picture.image.width(), right = -1, top = picture.image.height(), bottom = -1;
+        for (const QPoint& p : curve) {
+            if (p.x() <= ends[i] + 3 || p.x() >= ends[i + 1] - 3 || !layout.plot.contains(p))
+                continue;
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        QVERIFY2(right >= 0, qPrintable(name + u": nothing of it"_s));
+        const bool tall = bottom - top >= layout.plot.height() / 5;
+        const bool wide = right - left >= (ends[i + 1] - ends[i] - 6) / 2;
+        QVERIFY2(
+            tall || wide, qPrintable(name + u": %1 by %2"_s.arg(right - left).arg(bottom - top)));
+    }
+}
+
+// The x axis takes the unknown's letter and the caption is written in it; with y the unknown,
+// the other axis is its function's, f(y).
+void StepsWindowTests::axesAreNamedInTheEquationsLetters()
+{
+    const struct {
+        const char* equation;
+        QString letter, valueName, caption;
+    } cases[] = {
+        { "t^2-4=0", u"t"_s, u"y"_s, u"y = t² − 4"_s },
+        { "y^2=9", u"y"_s, u"f(y)"_s, u"f(y) = y² − 9"_s },
+        { "1/a+1/(a+2)=3/4", u"a"_s, u"y"_s, u"y = 1/a + 1/(a + 2) − 3/4"_s },
+        { "x^2-9x+7=0", u"x"_s, u"y"_s, u"y = x² − 9x + 7"_s },
+    };
+    for (const auto& c : cases) {
+        for (const bool page : { false, true }) {
+            const Picture picture = PictureOf(c.equation, 2, page, 1);
+            // An asymptote is named in the letter too: a = −2, a = 0.
+            for (const GraphMarkPlace& mark : picture.layout.marks) {
+                if (mark.label.text.contains(u" = "_s))
+                    QVERIFY2(mark.label.text.startsWith(c.letter + u" = "_s),
+                        qPrintable(mark.label.text));
+            }
+            QCOMPARE(picture.layout.xLetter.text, c.letter);
+            QCOMPARE(picture.layout.yLetter.text, c.valueName);
+            QCOMPARE(picture.layout.caption.text, c.caption);
+            for (const auto* text :
+                { &picture.layout.xLetter, &picture.layout.yLetter, &picture.layout.caption }) {
+                QVERIFY2(
+                    CountPixels(picture, text->rect, [](QRgb pixel) { return qGray(pixel) < 100; })
+                        > 0,
+                    c.equation);
+            }
+        }
+    }
+}
+
 void StepsWindowTests::extremeValuesGiveAFiniteView_data()
 {
     QTest::addColumn<Parabola>("parabola");
@@ -549,7 +901,7 @@ void StepsWindowTests::showsTheStepsAndTheirGraph()
     auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
     QVERIFY(graph->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description),
-        u"Парабола с вершиной (4,5; −13,25), корни 0,86 и 8,14"_s);
+        u"Парабола с вершиной (4,5; −13,25), корни ≈ 0,86 и ≈ 8,14"_s);
     QVERIFY(window.findChild<QPushButton*>(u"printButton"_s)->isEnabled());
     QVERIFY(window.findChild<QPushButton*>(u"savePdfButton"_s)->isEnabled());
 
@@ -1107,6 +1459,40 @@ void StepsWindowTests::writesEverySignInTheStepsFont()
         }
     }
     QVERIFY(text->text().contains(u"✓"_s));
+}
+
+// With the window at 0 digits the vertex is still (4,5; −13,25), the roots rounded after «≈»;
+// the hole of a fraction is labelled by its point.
+void StepsWindowTests::labelsTheVertexExactlyAtAnyPrecision()
+{
+    TStepsWindow window;
+    QLineEdit* line = ShowForTyping(window);
+    QVERIFY(line);
+    window.setFormat(0, ",");
+    auto* graph = window.findChild<TParabolaGraph*>(u"StepsGraph"_s);
+    const struct {
+        const char* equation;
+        QString description;
+    } cases[] = {
+        { "x^2-9x+7=0", u"Парабола с вершиной (4,5; −13,25), корни ≈ 1 и ≈ 8"_s },
+        { "x^2-x-1=0", u"Парабола с вершиной (0,5; −1,25), корни ≈ −1 и ≈ 2"_s },
+        { "3x^2-2x-1=0", u"Парабола с вершиной (1/3; −4/3), корни −1/3 и 1"_s },
+        { "x^2/(x-3)=9/(x-3)", u"График функции, корень −3, выколотая точка (3; 6)"_s },
+    };
+    for (const auto& c : cases) {
+        TypeOver(line, QString::fromUtf8(c.equation));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(graph->accessibleDescription(), c.description);
+        // The picture says what the description does.
+        graph->repaint();
+        QStringList labels;
+        for (const GraphMarkPlace& mark : graph->paintedLayout().marks) {
+            if (!mark.label.text.isEmpty())
+                labels << mark.label.text;
+        }
+        for (const QString& label : labels)
+            QVERIFY2(c.description.contains(label), qPrintable(label));
+    }
 }
 
 #include "steps_window_tests.moc"

@@ -6,6 +6,7 @@
 #include "values/exact.h"
 #include "writing/algebra_text.h"
 #include "writing/notation.h"
+#include "writing/root_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -67,8 +68,6 @@ TEST(Notation, KeepsTheHeaderExamplesTrue)
     EXPECT_EQ(LeadingDigitsText(MakeSurd(Q(314159265358, 100000000000)), ","), "3,14159");
     EXPECT_EQ(LeadingDigitsText(MakeSurd(Q(113, 100)), ","), "1,13");
     EXPECT_EQ(LeadingDigitsText(MakeSurd(Q(-1273239544735, 1)), ","), "−1,27324·10¹²");
-    EXPECT_EQ(ShortValue(MakeSurd(Q(9, 2)), 2, ","), "4,5");
-    EXPECT_EQ(ShortValue(S(Q(9, 2), Q(1, 2), 53), 2, ","), "8,14");
     EXPECT_EQ(RadicalText(1, 53, ","), "√53");
     EXPECT_EQ(RadicalText(6, 2, ","), "6√2");
     EXPECT_EQ(RadicalText(PowerOfTen(40), 2, ","), "10⁴⁰·√2");
@@ -288,12 +287,40 @@ TEST(GraphValues, KeepsTheHeaderExamplesTrue)
     ASSERT_EQ(parabola.roots.size(), 2u);
     EXPECT_NEAR(parabola.roots[0], 0.8599450553L, 1e-10L);
     EXPECT_NEAR(parabola.roots[1], 8.1400549447L, 1e-10L);
-    EXPECT_EQ(parabola.rootLabels, (std::vector<std::string> { "0,86", "8,14" }));
+    EXPECT_EQ(parabola.rootLabels, (std::vector<std::string> { "≈ 0,86", "≈ 8,14" }));
     EXPECT_EQ(parabola.vertexX, 4.5L);
     EXPECT_EQ(parabola.vertexY, -13.25L);
     EXPECT_EQ(parabola.vertexLabel, "(4,5; −13,25)");
     EXPECT_EQ(Caption(solution, ","), "y = x² − 9x + 7");
     EXPECT_EQ(Caption(Solve(0, 0, 5), ","), "y = 5");
+    // The vertex is exact at any precision, the roots "≈" where rounded.
+    const Parabola whole = GraphOf(solution, 0, ",");
+    EXPECT_EQ(whole.rootLabels, (std::vector<std::string> { "≈ 1", "≈ 8" }));
+    EXPECT_EQ(whole.vertexLabel, "(4,5; −13,25)");
+}
+
+TEST(GraphValues, LabelsAreExactWhereShortAndRoundedAfterApproximately)
+{
+    const auto label = [](const Surd& value, int precision) {
+        return GraphLabel(MakeRoot(value), precision, ",");
+    };
+    EXPECT_EQ(label(MakeSurd(Q(5, 2)), 0), "2,5");
+    EXPECT_EQ(label(MakeSurd(Q(-1, 3)), 2), "−1/3");
+    EXPECT_EQ(label(MakeSurd(Q(-53, 4)), 0), "−13,25");
+    EXPECT_EQ(label(S(Q(9, 2), Q(-1, 2), 53), 2), "≈ 0,86");
+    EXPECT_EQ(label(S(Q(1, 2), Q(1, 2), 5), 0), "≈ 2");
+    EXPECT_EQ(label(S(0, 1, 2), 0), "√2");
+    EXPECT_EQ(label(MakeSurd(Q(1, 7)), 2), "1/7");
+    EXPECT_EQ(label(MakeSurd(Q(12345, 67)), 1), "≈ 184,3");
+    EXPECT_EQ(label(MakeSurd(Q(1234567, 1000)), 2), "≈ 1234,57");
+    EXPECT_EQ(label(MakeSurd(Q(1234567, 1000)), 3), "1234,567");
+    EXPECT_EQ(GraphLabel(SquareRootOf(S(2, 1, 3), 1), 2, ","), "≈ 1,93");
+    EXPECT_EQ(GraphPointLabel(MakeRoot(MakeSurd(Q(9, 2))), MakeRoot(MakeSurd(Q(-53, 4))), 0, ","),
+        "(4,5; −13,25)");
+    EXPECT_EQ(GraphPointLabel(MakeRoot(MakeSurd(3)), MakeRoot(MakeSurd(6)), 2, ","), "(3; 6)");
+    EXPECT_EQ(
+        GraphPointLabel(SquareRootOf(S(2, 1, 3), 1), 2.5176380902L, 2, ","), "(≈ 1,93; ≈ 2,52)");
+    EXPECT_EQ(AsymptoteLabel(MakeRoot(MakeSurd(-2)), 2, ","), "x = −2");
 }
 
 } // namespace

@@ -378,6 +378,21 @@ TEST(ExactRoot, ComparesNestedAndPlainRootsExactly)
     EXPECT_TRUE(IsZeroAt(Polynomial::FromCoefficients({ -2, 0, 1 }), sqrt2));
     EXPECT_FALSE(IsZeroAt(Polynomial::FromCoefficients({ -2, 0, 1 }), nested));
     EXPECT_FALSE(IsZeroAt(Polynomial::FromCoefficients({ 1, 0, -4, 1, 1 }), nested));
+    // (x + 3)/1 at 3 is 6; 1/(x − 1) at √2 is 1 + √2; nothing at a zero of the denominator or
+    // at a nested root.
+    const auto quotient
+        = [](std::vector<mpq_class> above, std::vector<mpq_class> below, const Root& x) {
+              return QuotientAt(Polynomial::FromCoefficients(std::move(above)),
+                  Polynomial::FromCoefficients(std::move(below)), x);
+          };
+    const std::optional<Surd> six = quotient({ 3, 1 }, { 1 }, MakeRoot(MakeSurd(3)));
+    ASSERT_TRUE(six);
+    EXPECT_EQ(RootText(MakeRoot(*six), ","), "6");
+    const std::optional<Surd> surd = quotient({ 1 }, { -1, 1 }, sqrt2);
+    ASSERT_TRUE(surd);
+    EXPECT_EQ(RootText(MakeRoot(*surd), ","), "1 + √2");
+    EXPECT_FALSE(quotient({ 1 }, { -2, 0, 1 }, sqrt2));
+    EXPECT_FALSE(quotient({ 1 }, { 1 }, nested));
 }
 
 } // namespace
@@ -399,11 +414,24 @@ TEST(Reducible, GraphOfTheLeftSideMinusTheRightSide)
         std::vector<std::string> rootLabels;
         std::vector<Hole> holes;
     } cases[] = {
-        { "x^2/(x-3)=9/(x-3)", "y = (x² − 9)/(x − 3)", { 3, 1 }, { 1 }, { -3 }, { "−3" },
-            { { 3, 6, "3" } } },
-        { "1/x+1/(x+2)=3/4", "y = (−3x² + 2x + 8)/(4x(x + 2))", { 8, 2, -3 }, { 0, 8, 4 },
-            { -4.0L / 3, 2 }, { "−1,33", "2" },
-            { { -2, std::nullopt, "−2" }, { 0, std::nullopt, "0" } } },
+        // The caption is the sides as typed; a hole is labelled by its point, a pole by x.
+        { "x^2/(x-3)=9/(x-3)", "y = x²/(x − 3) − 9/(x − 3)", { 3, 1 }, { 1 }, { -3 }, { "−3" },
+            { { 3, 6, "(3; 6)" } } },
+        { "1/x+1/(x+2)=3/4", "y = 1/x + 1/(x + 2) − 3/4", { 8, 2, -3 }, { 0, 8, 4 },
+            { -4.0L / 3, 2 }, { "−4/3", "2" },
+            { { -2, std::nullopt, "x = −2" }, { 0, std::nullopt, "x = 0" } } },
+        { "2/(x-2)-1/x=1", "y = 2/(x − 2) − 1/x − 1", { 2, 3, -1 }, { 0, -2, 1 },
+            { -0.5615528128088303L, 3.5615528128088303L }, { "≈ −0,56", "≈ 3,56" },
+            { { 0, std::nullopt, "x = 0" }, { 2, std::nullopt, "x = 2" } } },
+        // A sum on the right is taken away in brackets.
+        { "1/x=x-1", "y = 1/x − (x − 1)", { 1, 1, -1 }, { 0, 1 },
+            { -0.6180339887498949L, 1.6180339887498949L }, { "≈ −0,62", "≈ 1,62" },
+            { { 0, std::nullopt, "x = 0" } } },
+        // Holes at ±√2 on the curve y = x: their points exactly.
+        { "x^3/(x^2-2)=2x/(x^2-2)", "y = x³/(x² − 2) − 2x/(x² − 2)", { 0, 1 }, { 1 }, { 0 },
+            { "0" },
+            { { -1.4142135623730950L, -1.4142135623730950L, "(−√2; −√2)" },
+                { 1.4142135623730950L, 1.4142135623730950L, "(√2; √2)" } } },
         { "x^4-5x^2+4=0", "y = x⁴ − 5x² + 4", { 4, 0, -5, 0, 1 }, { 1 }, { -2, -1, 1, 2 },
             { "−2", "−1", "1", "2" }, {} },
         { "x^3-4x=0", "y = x³ − 4x", { 0, -4, 0, 1 }, { 1 }, { -2, 0, 2 }, { "−2", "0", "2" }, {} },
@@ -411,9 +439,10 @@ TEST(Reducible, GraphOfTheLeftSideMinusTheRightSide)
         { "x^4-4x^2+1=0", "y = x⁴ − 4x² + 1", { 1, 0, -4, 0, 1 }, { 1 },
             { -1.9318516525781366L, -0.5176380902050415L, 0.5176380902050415L,
                 1.9318516525781366L },
-            { "−1,93", "−0,52", "0,52", "1,93" }, {} },
+            { "≈ −1,93", "≈ −0,52", "≈ 0,52", "≈ 1,93" }, {} },
         // The only root dropped: the curve y = 1 with a hole, crossing the axis nowhere.
-        { "x/(x-1)=1/(x-1)", "y = (x − 1)/(x − 1)", { 1 }, { 1 }, {}, {}, { { 1, 1, "1" } } },
+        { "x/(x-1)=1/(x-1)", "y = x/(x − 1) − 1/(x − 1)", { 1 }, { 1 }, {}, {},
+            { { 1, 1, "(1; 1)" } } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -430,8 +459,13 @@ TEST(Reducible, GraphOfTheLeftSideMinusTheRightSide)
         EXPECT_EQ(graph.rootLabels, c.rootLabels);
         ASSERT_EQ(graph.holes.size(), c.holes.size());
         for (std::size_t i = 0; i < c.holes.size(); ++i) {
-            EXPECT_EQ(graph.holes[i].x, c.holes[i].x);
-            EXPECT_EQ(graph.holes[i].y, c.holes[i].y);
+            EXPECT_NEAR(
+                static_cast<double>(graph.holes[i].x), static_cast<double>(c.holes[i].x), 1E-15);
+            ASSERT_EQ(graph.holes[i].y.has_value(), c.holes[i].y.has_value());
+            if (c.holes[i].y) {
+                EXPECT_NEAR(static_cast<double>(*graph.holes[i].y),
+                    static_cast<double>(*c.holes[i].y), 1E-15);
+            }
             EXPECT_EQ(graph.holes[i].label, c.holes[i].label);
         }
     }

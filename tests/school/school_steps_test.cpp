@@ -188,6 +188,36 @@ TEST(SchoolSteps, GivesWhatIsNotQuadraticItsHonestAnswer)
     EXPECT_EQ(linear.steps.parabola.roots, std::vector<long double> { 2 });
 }
 
+// The graph is drawn in the equation's own letter: its axis, and the caption.
+TEST(SchoolSteps, GraphIsInTheUnknownsLetter)
+{
+    const struct {
+        const char* text;
+        const char* caption;
+        const char* letter;
+        const char* valueName;
+    } cases[] = {
+        { "x^2-4=0", "y = x² − 4", "x", "y" },
+        { "t^2-4=0", "y = t² − 4", "t", "y" },
+        { "y^2=9", "f(y) = y² − 9", "y", "f(y)" },
+        { "1/a+1/(a+2)=3/4", "y = 1/a + 1/(a + 2) − 3/4", "a", "y" },
+        { "z^4-5z^2+4=0", "y = z⁴ − 5z² + 4", "z", "y" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SchoolSteps school = SolveSchoolSteps(c.text, 2, ",");
+        ASSERT_TRUE(school.graph);
+        EXPECT_EQ(school.steps.caption, c.caption);
+        EXPECT_EQ(school.steps.parabola.letter, c.letter);
+        EXPECT_EQ(school.steps.parabola.valueName, c.valueName);
+    }
+    // The asymptotes too.
+    const Parabola fraction = SolveSchoolSteps("1/a+1/(a+2)=3/4", 2, ",").steps.parabola;
+    ASSERT_EQ(fraction.holes.size(), 2u);
+    EXPECT_EQ(fraction.holes[0].label, "a = −2");
+    EXPECT_EQ(fraction.holes[1].label, "a = 0");
+}
+
 TEST(SchoolSteps, StandardFormTypedOtherwiseThanTheWindowReadsIsWrittenFirst)
 {
     const SchoolSteps school = SolveSchoolSteps("x² − 16 = 0", 0, ",");
