@@ -92,7 +92,6 @@ std::string SignificantText(const Surd& value, int precision, std::string_view s
 // The value by its first six significant digits: "3,14159", "1,13", "−1,27324·10¹²".
 std::string LeadingDigitsText(const Surd& value, std::string_view separator);
 
-
 // A written number where it joins others, in parentheses where its kind needs them; a value
 // given by its first digits always is.
 // As a factor of a product, a signed number after the first factor, a sum and a fraction
