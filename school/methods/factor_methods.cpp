@@ -88,8 +88,14 @@ std::optional<SolutionNode> TakeOutCommonBracket(const Polynomial& left, const P
         return std::nullopt;
     const Polynomial equation = left - right;
     const Polynomial rest = Divide(equation, common).quotient;
+    // (x − 3)² rather than x² − 6x + 9: the bracket goes out as the power it is in both sides.
+    std::pair<Polynomial, int> out { common, 1 };
+    for (int power = common.Degree(); power >= 2 && out.second == 1; --power)
+        if (const std::optional<Polynomial> base
+            = RootOfPower(common, static_cast<unsigned>(power)))
+            out = { *base, power };
     SolutionNode node
-        = StepOf(Method::CommonFactor, equation, { 1, { { common, 1 }, { rest, 1 } } });
+        = StepOf(Method::CommonFactor, equation, { 1, { std::move(out), { rest, 1 } } });
     node.left = left;
     node.right = right;
     node.leftFactors = FactorOverIntegers(left);

@@ -205,7 +205,8 @@ namespace {
                     "Перенесём всё в левую часть: " + FactoredText(node.leftFactors, m_separator)
                     + (minus ? " − " : " + ") + FactoredText(magnitude, m_separator) + " = 0");
                 lines.push_back("Вынесем общий множитель " + Bracketed(out, m_separator)
-                    + " за скобки: " + product + " = 0");
+                    + (power > 1 ? Superscript(power) : std::string()) + " за скобки: " + product
+                    + " = 0");
             }
             writeChildren(node, lines);
         }

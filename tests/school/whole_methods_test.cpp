@@ -306,6 +306,12 @@ TEST(WholeEquations, SolvedByTheSchoolsMethods)
         // The common bracket is taken out, not divided away: x = 2 stays.
         { "(x − 2)²(x − 3) = 12(x − 2)", "whole", { "-1", "2", "6" },
             { "common-factor", "zero-product", "linear", "discriminant" }, { "x = 2" } },
+        // A common bracket that is a square goes out as the square, not opened.
+        { "(x+1)^2(x-1)=4(x+1)^2", "whole", { "-1", "5" },
+            { "common-factor", "zero-product", "linear" },
+            { "Перенесём всё в левую часть: (x − 1)(x + 1)² − 4(x + 1)² = 0",
+                "Вынесем общий множитель (x + 1)² за скобки: (x + 1)²(x − 5) = 0",
+                "Ответ: −1; 5." } },
         { "x⁵ − 16x = 0", "factor-x", { "-2", "0", "2" },
             { "common-factor", "zero-product", "biquadratic", "incomplete-b0", "nonnegative-t" },
             { "Вынесем x за скобки: x(x⁴ − 16) = 0", "t = 4: x² = 4, x = ±2" } },
