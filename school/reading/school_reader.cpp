@@ -454,7 +454,9 @@ namespace {
             const Expression& last = term.kind == Expression::Kind::Product && !term.bracketed
                 ? term.operands.back()
                 : term;
-            if (last.kind != Expression::Kind::Unknown || last.bracketed || number.text.size() != 1
+            // Right after the letter: with a space between, x 3 is a sign left out.
+            if (last.kind != Expression::Kind::Unknown || last.bracketed
+                || last.position + 1 != number.position || number.text.size() != 1
                 || number.digits < "2")
                 return {};
             static constexpr std::string_view superscripts[]
