@@ -10,8 +10,10 @@
 
 #include "equation_reader.h"
 #include "invariant.h"
+#include "reading/number_reader.h"
 #include "reducible.h"
 #include "typed_equation.h"
+#include "writing/notation.h"
 #include "writing/reduction_notebook.h"
 
 #include <algorithm>
@@ -140,9 +142,31 @@ void CheckReducible(const Equation& equation, const ReducibleSolution& solution)
 
 } // namespace
 
+// The same bytes as a pupil's number: one value or two (±), or the reason; each value written
+// as the notebook writes it reads back as itself.
+void CheckPupilNumber(std::string_view text)
+{
+    const NumberReading reading = ReadPupilNumber(text);
+    Require(reading.values.empty() != reading.refusal.empty(), "neither a number nor why, or both");
+    Require(reading.values.size() <= 2, "more values than one ± gives");
+    for (const Surd& value : reading.values) {
+        Require((value.factor == 0) == (value.radicand == 1), "a surd of a root of 1");
+        // A number too long to write out is written by its first digits: nothing to read back.
+        const WrittenNumber written = WriteSurd(value, ",");
+        if (written.approximation != Approximation::None)
+            continue;
+        const NumberReading again = ReadPupilNumber(written.text);
+        Require(again.values.size() == 1 && again.values.front().rational == value.rational
+                && again.values.front().factor == value.factor
+                && again.values.front().radicand == value.radicand,
+            "a number written by the notebook that reads back as another");
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckPupilNumber(text);
     SchoolEquation school;
     ReducibleReading reducible;
     try {
