@@ -11,6 +11,7 @@
 #include "equation_reader.h"
 #include "invariant.h"
 #include "reading/number_reader.h"
+#include "reading/pupil_line.h"
 #include "reducible.h"
 #include "typed_equation.h"
 #include "writing/notation.h"
@@ -163,10 +164,21 @@ void CheckPupilNumber(std::string_view text)
     }
 }
 
+// The same bytes as a line of a pupil's solution: read, or unread with the reason.
+void CheckPupilLine(std::string_view text)
+{
+    const PupilLine line = ReadPupilLine(text);
+    Require((line.kind == LineKind::Unread) == !line.refusal.empty(),
+        "an unread line without its reason, or a reason for a line read");
+    for (const NamedChain& chain : line.chains)
+        Require(!chain.links.empty(), "a chain without a number");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckPupilNumber(text);
+    CheckPupilLine(text);
     SchoolEquation school;
     ReducibleReading reducible;
     try {

@@ -3,6 +3,8 @@
 #include "characters.h"
 #include "school_reader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -37,12 +39,12 @@ namespace {
 
     // The text with the spaces left out and the keyboard's spellings made the notebook's:
     // "+-" as ±, "sqrt" as √, − and – as -, · × as *, ":" as "/".
-    std::vector<Character> Normalized(const std::vector<char32_t>& text)
+    std::vector<Character> Normalized(const std::vector<char32_t>& text, int offset)
     {
         std::vector<Character> characters;
         bool spaced = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const int position = static_cast<int>(i) + 1;
+            const int position = offset + static_cast<int>(i) + 1;
             char32_t c = text[i];
             if (c == U' ' || c == U'\t') {
                 spaced = true;
@@ -174,8 +176,63 @@ namespace {
             }
         }
 
-        // A number, √ of a factor, a bracket, or a factor with its sign: 2·(−3), 2·−3.
+        // A base with its power, (−9)² or 5^2, as D's substitution writes it.
         std::vector<Value> Factor()
+        {
+            std::vector<Value> base = Base();
+            const int position = Position();
+            const std::optional<unsigned> exponent = Exponent();
+            if (!exponent)
+                return base;
+            if (*exponent > kMaxExponent)
+                Refuse("слишком большая степень", position);
+            for (Value& value : base) {
+                Value power { 1, 0, value.r };
+                for (unsigned k = 0; k < *exponent; ++k) {
+                    power = Multiply(power, value);
+                    CheckSize(power, position);
+                }
+                value = power;
+            }
+            return base;
+        }
+
+        // ², ³ or ^n after a base, or nothing.
+        std::optional<unsigned> Exponent()
+        {
+            static constexpr char32_t superscripts[]
+                = { U'⁰', U'¹', U'²', U'³', U'⁴', U'⁵', U'⁶', U'⁷', U'⁸', U'⁹' };
+            const auto superscript = [this]() -> std::optional<unsigned> {
+                if (AtEnd())
+                    return std::nullopt;
+                const auto* digit
+                    = std::find(std::begin(superscripts), std::end(superscripts), Peek().c);
+                if (digit == std::end(superscripts))
+                    return std::nullopt;
+                return static_cast<unsigned>(digit - std::begin(superscripts));
+            };
+            std::optional<unsigned> exponent;
+            if (Next(U'^')) {
+                const int position = Peek().position;
+                ++m_index;
+                if (AtEnd() || !IsDigit(Peek().c))
+                    Refuse("после «^» нет степени", position);
+                exponent = 0;
+                for (; !AtEnd() && IsDigit(Peek().c) && *exponent <= kMaxExponent; ++m_index)
+                    *exponent = *exponent * 10 + static_cast<unsigned>(Peek().c - U'0');
+                return exponent;
+            }
+            for (std::optional<unsigned> digit = superscript(); digit; digit = superscript()) {
+                exponent = exponent.value_or(0) * 10 + *digit;
+                ++m_index;
+                if (*exponent > kMaxExponent)
+                    break;
+            }
+            return exponent;
+        }
+
+        // A number, √ of a factor, a bracket, or a factor with its sign: 2·(−3), 2·−3.
+        std::vector<Value> Base()
         {
             if (AtEnd())
                 Refuse("не хватает числа", m_end);
@@ -249,6 +306,7 @@ namespace {
                 Value y = right[std::min(i, right.size() - 1)];
                 Align(x, y, position);
                 result.push_back(operation(x, y));
+                CheckSize(result.back(), position);
             }
             return result;
         }
@@ -269,6 +327,15 @@ namespace {
             // √(y.r) = √(x.r·y.r)/√(x.r) = √(x.r·y.r)·√(x.r)/x.r
             y.b = y.b * Rational(sqrt(product), x.r);
             y.r = x.r;
+        }
+
+        // No pupil's number comes near kMaxDigits; a text may, by powers and products.
+        static void CheckSize(const Value& value, int position)
+        {
+            for (const Rational* part : { &value.a, &value.b })
+                if (mpz_sizeinbase(part->get_num_mpz_t(), 2) > kMaxBits
+                    || mpz_sizeinbase(part->get_den_mpz_t(), 2) > kMaxBits)
+                    Refuse(NumbersTooLong(), position);
         }
 
         static Value Add(const Value& x, const Value& y) { return { x.a + y.a, x.b + y.b, x.r }; }
@@ -308,15 +375,15 @@ namespace {
 
 } // namespace
 
-NumberReading ReadPupilNumber(std::string_view text)
+NumberReading ReadPupilNumber(std::string_view text, int offset)
 {
     const std::vector<char32_t> characters = DecodeUtf8(text);
     if (characters.size() > static_cast<std::size_t>(kMaxCharacters))
         return { {}, "слишком длинное число" };
     try {
-        const int end = static_cast<int>(characters.size()) + 1;
+        const int end = offset + static_cast<int>(characters.size()) + 1;
         NumberReading reading;
-        for (const Value& value : Parser(Normalized(characters), end).Read())
+        for (const Value& value : Parser(Normalized(characters, offset), end).Read())
             reading.values.push_back(
                 value.b == 0 ? MakeSurd(value.a) : Surd { value.a, value.b, value.r });
         return reading;

@@ -29,6 +29,7 @@ struct NumberReading {
 //   ReadPupilNumber("√72")         -> 6√2
 //   ReadPupilNumber("√(-4)")       -> refusal "под корнем отрицательное число (1-й символ)"
 //   ReadPupilNumber("√2 + √3")     -> refusal "в числе два разных корня, √2 и √3 (6-й символ)"
-NumberReading ReadPupilNumber(std::string_view text);
+// `offset` is the number of characters before the text in its line, for the places named.
+NumberReading ReadPupilNumber(std::string_view text, int offset = 0);
 
 } // namespace quadratic

@@ -64,6 +64,11 @@ TEST(NumberReader, ReadsTheNotebooksAndTheKeyboardsNumbers)
         { "(2 − √3)(2 + √3)", { { 1 } } },
         { "2·(−3)", { { -6 } } },
         { "−(−5)", { { 5 } } },
+        // Powers, as D's substitution writes them.
+        { "(−9)² − 4·1·7", { { 53 } } },
+        { "5^2 - 4*6", { { 1 } } },
+        { "(1 + √2)²", { { 3, 2, 2 } } },
+        { "2¹⁰", { { 1024 } } },
     };
     for (const auto& [text, values] : cases)
         ExpectValues(text, values);
@@ -89,6 +94,8 @@ TEST(NumberReader, RefusesNamingWhatAndWhere)
         { "2 3", "пропущен знак действия перед числом (3-й символ)" },
         { "2 + x", "непонятный знак «x» (5-й символ)" },
         { "3 −", "не хватает числа (4-й символ)" },
+        { "2^", "после «^» нет степени (2-й символ)" },
+        { "2^101", "слишком большая степень (2-й символ)" },
         { "√(2 + √2)", "корень из числа с корнем не читается (1-й символ)" },
         { std::string(101, '(') + "1" + std::string(101, ')'),
             "слишком много скобок и знаков одно в другом (101-й символ)" },
@@ -106,6 +113,11 @@ TEST(NumberReader, RefusesNamingWhatAndWhere)
     for (int i = 0; i < 3000; ++i)
         ones += "+1";
     ExpectValues(ones, { { 3001 } });
+    // Products and powers of short numbers grow long too.
+    EXPECT_EQ(ReadPupilNumber(std::string(1000, '9') + "^100").refusal,
+        "получаются числа длиннее 2 000 цифр (1001-й символ)");
+    EXPECT_EQ(ReadPupilNumber(std::string(1500, '9') + "*" + std::string(1500, '9')).refusal,
+        "получаются числа длиннее 2 000 цифр (1501-й символ)");
     EXPECT_EQ(ReadPupilNumber(std::string(2001, '7')).refusal,
         "получаются числа длиннее 2 000 цифр (1-й символ)");
 }
