@@ -55,7 +55,7 @@ namespace {
             if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
                 return true;
         }
-        return text.find("х") != std::string_view::npos || text.find("ₖ") != std::string_view::npos;
+        return text.find("х") != std::string_view::npos;
     }
 
     // The names a chain may start with, each with its keyboard spellings, longest first.
