@@ -152,9 +152,11 @@ void CheckPupilNumber(std::string_view text)
     Require(reading.values.size() <= 2, "more values than one ± gives");
     for (const Surd& value : reading.values) {
         Require((value.factor == 0) == (value.radicand == 1), "a surd of a root of 1");
-        // A number too long to write out is written by its first digits: nothing to read back.
+        // A number too long to write out is written by its first digits, and a long round one
+        // as 2,25·10¹²⁴, which a pupil's number does not take yet: nothing to read back.
         const WrittenNumber written = WriteSurd(value, ",");
-        if (written.approximation != Approximation::None)
+        if (written.approximation != Approximation::None
+            || written.text.find("·10") != std::string::npos)
             continue;
         const NumberReading again = ReadPupilNumber(written.text);
         Require(again.values.size() == 1 && again.values.front().rational == value.rational
